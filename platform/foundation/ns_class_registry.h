@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <typeinfo>
+
+class UIResponder;
+
+namespace platform {
+
+// Classes that the platform makes from their names: the application delegate named by the
+// process entry, and the scene delegate named by the bundle's scene manifest.
+class ClassRegistry {
+ public:
+  using Factory = std::function<std::shared_ptr<UIResponder>()>;
+  static void add(std::string name, std::type_index type, Factory factory);
+  static std::string nameOf(std::type_index type);  // "" for a class never registered
+  static std::shared_ptr<UIResponder> make(std::string_view name);  // null for an unknown name
+};
+
+}  // namespace platform
+
+template <class T>
+std::string NSStringFromClass() {
+  return platform::ClassRegistry::nameOf(typeid(T));
+}
+
+// Registers a class under its own name, so the platform can make it from that name.
+#define QUOTES_REGISTER_CLASS(Class)                                           \
+  [[maybe_unused]] static const bool registered##Class = [] {                  \
+    platform::ClassRegistry::add(#Class, typeid(Class), [] {                   \
+      return std::static_pointer_cast<UIResponder>(std::make_shared<Class>()); \
+    });                                                                        \
+    return true;                                                               \
+  }()

@@ -1,0 +1,79 @@
+#include "review/app_opened_count.h"
+
+#include <cmath>
+#include <cstdint>
+#include <iostream>
+#include <limits>
+#include <optional>
+
+#include "platform/foundation/ns_process_info.h"
+#include "platform/foundation/ns_user_defaults.h"
+#include "platform/store/sk_store_review_controller.h"
+#include "platform/uikit/ui_application.h"
+
+namespace {
+
+// The stored count, if what is stored is an integer number; a real that holds a whole number
+// counts too, as the phone's number conversion allows.
+std::optional<std::int64_t> storedCount() {
+  const auto value = NSUserDefaults::standardUserDefaults()->valueForKey(kAppOpenedCountKey);
+  if (!value)
+    return std::nullopt;
+  if (const auto* integer = std::get_if<std::int64_t>(&*value))
+    return *integer;
+  if (const auto* real = std::get_if<double>(&*value)) {
+    constexpr double limit = 9223372036854775808.0;  // 2^63
+    if (std::trunc(*real) == *real && *real >= -limit && *real < limit) {
+      return static_cast<std::int64_t>(*real);
+    }
+  }
+  return std::nullopt;
+}
+
+void storeCount(std::int64_t count) {
+  NSUserDefaults::standardUserDefaults()->setInteger(count, kAppOpenedCountKey);
+}
+
+}  // namespace
+
+void incrementAppOpenedCount() {
+  const auto count = storedCount();
+  if (!count) {
+    storeCount(1);
+  } else if (*count < std::numeric_limits<std::int64_t>::max()) {
+    storeCount(*count + 1);
+  }
+  // At the largest count the counter stays put rather than wrap to a negative number.
+}
+
+void requestReviewIfNeeded() {
+  const auto count = storedCount();
+  if (!count) {
+    storeCount(1);
+    return;
+  }
+  if (*count == 2 || *count % 5 == 0) {
+    requestStoreReview();
+  } else {
+    std::cout << "App run count is : " << *count << '\n' << std::flush;
+  }
+}
+
+void requestStoreReview() {
+  if (!NSProcessInfo::processInfo().isOperatingSystemAtLeastVersion({14, 0, 0})) {
+    SKStoreReviewController::requestReview();
+    return;
+  }
+  const auto application = UIApplication::sharedApplication();
+  if (!application)
+    return;
+  for (const auto& scene : application->connectedScenes()) {
+    if (scene->activationState() != UISceneActivationState::foregroundActive)
+      continue;
+    // Only the first foreground-active scene is considered, window scene or not.
+    if (auto windowScene = std::dynamic_pointer_cast<UIWindowScene>(scene)) {
+      SKStoreReviewController::requestReviewInScene(windowScene);
+    }
+    return;
+  }
+}
