@@ -129,4 +129,51 @@ void TextLayout::draw(Canvas& canvas, const CGPoint& origin, const UIColor& colo
   pango_cairo_show_layout(cr, layout_.get());
 }
 
+namespace {
+
+struct FontDeleter {
+  void operator()(PangoFontDescription* font) const { pango_font_description_free(font); }
+};
+
+bool fits(const TextLayout& layout, const CGSize& box) {
+  const CGSize size = layout.size();
+  // A hair of slack for rounding in Pango units.
+  return !layout.isTruncated() && size.height <= box.height + 0.01 &&
+         size.width <= box.width + 0.01;
+}
+
+}  // namespace
+
+FittedText fitText(const std::string& text, const TextStyle& style, const CGSize& box,
+                   bool shrinkToFit, double minimumScale) {
+  FittedText fitted{1, std::make_unique<TextLayout>(text, style, box.width)};
+  if (!shrinkToFit || style.font == nullptr || fits(*fitted.layout, box))
+    return fitted;
+  const double baseSize = pango_font_description_get_size(style.font);
+  std::unique_ptr<PangoFontDescription, FontDeleter> scaled(
+      pango_font_description_copy(style.font));
+  TextStyle scaledStyle = style;
+  scaledStyle.font = scaled.get();
+  auto layoutAt = [&](double scale) {
+    pango_font_description_set_absolute_size(scaled.get(), baseSize * scale);
+    return std::make_unique<TextLayout>(text, scaledStyle, box.width);
+  };
+  // The largest scale that fits, to a hundredth of the font size.
+  double low = std::clamp(minimumScale, 0.01, 1.0), high = 1.0;
+  std::unique_ptr<TextLayout> best = layoutAt(low);
+  if (!fits(*best, box))
+    return {low, std::move(best)};
+  while (high - low > 0.01) {
+    const double middle = (low + high) / 2;
+    auto candidate = layoutAt(middle);
+    if (fits(*candidate, box)) {
+      low = middle;
+      best = std::move(candidate);
+    } else {
+      high = middle;
+    }
+  }
+  return {low, std::move(best)};
+}
+
 }  // namespace platform

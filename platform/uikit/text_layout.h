@@ -62,4 +62,14 @@ class TextLayout {
   bool cut_ = false;
 };
 
+// The text laid out to fit `box`: at full size when it fits or shrinking is off, else at the
+// largest font scale down to `minimumScale` at which it is shown whole (the minimum scale when
+// none is, cut or ellipsized there).
+struct FittedText {
+  double scale = 1;
+  std::unique_ptr<TextLayout> layout;
+};
+FittedText fitText(const std::string& text, const TextStyle& style, const CGSize& box,
+                   bool shrinkToFit, double minimumScale);
+
 }  // namespace platform
