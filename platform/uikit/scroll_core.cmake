@@ -3,5 +3,6 @@
 add_library(platform_scroll_core
   flow_grid.cpp
   row_layout.cpp
+  scroll_motion.cpp
 )
 target_link_libraries(platform_scroll_core PRIVATE quotes_warnings)
