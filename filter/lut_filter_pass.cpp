@@ -1,24 +1,14 @@
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <limits>
 
 #include "filter/lut_filter.h"
 #include "filter/texture_parameters.h"
 #include "platform/coregraphics/cg_context.h"
+#include "platform/coregraphics/pixel_memory.h"
 #include "platform/uikit/ui_graphics_image_context.h"
 
 namespace {
-
-struct FreeMemory {
-  void operator()(void* memory) const { std::free(memory); }
-};
-using Buffer = std::unique_ptr<std::uint8_t, FreeMemory>;
-
-// Cleared buffers: calloc hands out fresh zero pages of large sizes for free.
-Buffer clearedBuffer(std::size_t bytes) {
-  return Buffer(static_cast<std::uint8_t*>(std::calloc(bytes, 1)));
-}
 
 float clampedStrength(float strength) {
   if (strength <= 0) {
@@ -71,13 +61,13 @@ GLuint LUTFilter::loadTexture(const std::shared_ptr<UIImage>& image, Flip flip) 
   // A bitmap's dimensions fit GL's sizes and its byte count fits memory, so these cannot wrap.
   const std::size_t width = CGImageGetWidth(bitmap);
   const std::size_t height = CGImageGetHeight(bitmap);
-  const Buffer buffer = clearedBuffer(width * height * 4);
+  const platform::PixelMemory buffer(width * height * 4);
   if (!buffer) {
     std::fprintf(stderr, "LUTFilter: no memory to upload a %zu x %zu picture\n", width, height);
     return 0;
   }
 
-  auto context = CGBitmapContextCreate(buffer.get(), width, height, 8, width * 4,
+  auto context = CGBitmapContextCreate(buffer.data(), width, height, 8, width * 4,
                                        CGColorSpaceCreateDeviceRGB(),
                                        kCGBitmapByteOrder32Big | kCGImageAlphaPremultipliedLast);
   if (context) {
@@ -95,7 +85,7 @@ GLuint LUTFilter::loadTexture(const std::shared_ptr<UIImage>& image, Flip flip) 
   glBindTexture(GL_TEXTURE_2D, texture);
   setLinearClampToEdge();
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, static_cast<GLsizei>(width), static_cast<GLsizei>(height),
-               0, GL_RGBA, GL_UNSIGNED_BYTE, buffer.get());
+               0, GL_RGBA, GL_UNSIGNED_BYTE, buffer.data());
   glBindTexture(GL_TEXTURE_2D, 0);
   return texture;
 }
@@ -114,7 +104,7 @@ std::shared_ptr<UIImage> LUTFilter::imageFromFrameBuffer(std::int64_t width, std
   const auto bytes = static_cast<std::size_t>(width * height * 4);
   // Cleared, so that a framebuffer that could not be read leaves transparent black rather
   // than stale memory.
-  const Buffer buffer = clearedBuffer(bytes);
+  const platform::PixelMemory buffer(bytes);
   if (!buffer) {
     std::fprintf(stderr, "LUTFilter: no memory to read back %lld x %lld pixels\n",
                  static_cast<long long>(width), static_cast<long long>(height));
@@ -122,11 +112,11 @@ std::shared_ptr<UIImage> LUTFilter::imageFromFrameBuffer(std::int64_t width, std
   }
   glPixelStorei(GL_PACK_ALIGNMENT, 4);
   glReadPixels(0, 0, static_cast<GLsizei>(width), static_cast<GLsizei>(height), GL_RGBA,
-               GL_UNSIGNED_BYTE, buffer.get());
+               GL_UNSIGNED_BYTE, buffer.data());
 
   const auto w = static_cast<std::size_t>(width), h = static_cast<std::size_t>(height);
   // The buffer outlives the provider; the provider only lends it.
-  auto provider = CGDataProviderCreateWithData(nullptr, buffer.get(), bytes,
+  auto provider = CGDataProviderCreateWithData(nullptr, buffer.data(), bytes,
                                                [](void*, const void*, std::size_t) {});
   auto upsideDown = CGImageCreate(w, h, 8, 32, w * 4, CGColorSpaceCreateDeviceRGB(),
                                   kCGBitmapByteOrder32Big | kCGImageAlphaPremultipliedLast,

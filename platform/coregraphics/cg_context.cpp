@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
 #include <limits>
 
@@ -81,12 +80,6 @@ bool isWhole(double value) {
 
 }  // namespace
 
-CGContext::~CGContext() {
-  if (ownsData_) {
-    std::free(data_);
-  }
-}
-
 void CGContext::translateCTM(CGFloat tx, CGFloat ty) {
   ctm_ = CGAffineTransformConcat(CGAffineTransformMakeTranslation(tx, ty), ctm_);
 }
@@ -157,15 +150,16 @@ void CGContext::drawImage(CGRect rect, const CGImage& image) {
 
 CGImageRef CGContext::makeImage() const {
   const std::size_t size = bytesPerRow() * height();
-  void* copy = std::malloc(size);
-  if (copy == nullptr) {
+  platform::PixelMemory copy(size);
+  if (!copy) {
     NSLog("CGBitmapContextCreateImage: no memory for %zu bytes", size);
     return nullptr;
   }
-  std::memcpy(copy, data_, size);
+  std::memcpy(copy.data(), data_, size);
   auto provider = CGDataProviderCreateWithData(
-      nullptr, copy, size,
-      [](void*, const void* data, std::size_t) { std::free(const_cast<void*>(data)); });
+      nullptr, copy.take(), size, [](void*, const void* data, std::size_t bytes) {
+        platform::PixelMemory::release(const_cast<void*>(data), bytes);
+      });
   return CGImageCreate(width(), height(), 8, 32, bytesPerRow(), colorSpace(), bitmapInfo(),
                        std::move(provider), nullptr, true, kCGRenderingIntentDefault);
 }
@@ -180,10 +174,10 @@ CGContextRef CGBitmapContextCreate(void* data, std::size_t width, std::size_t he
   const char* problem = nullptr;
   auto format = platform::bitmapFormat(width, height, bitsPerComponent, bitsPerComponent * 4,
                                        bytesPerRow, std::move(space), bitmapInfo, problem);
-  void* buffer = data;
-  if (problem == nullptr && buffer == nullptr) {
-    buffer = std::calloc(height, bytesPerRow);
-    if (buffer == nullptr) {
+  platform::PixelMemory ownPixels;
+  if (problem == nullptr && data == nullptr) {
+    ownPixels = platform::PixelMemory(bytesPerRow * height);
+    if (!ownPixels) {
       problem = "no memory for its pixels";
     }
   }
@@ -191,8 +185,9 @@ CGContextRef CGBitmapContextCreate(void* data, std::size_t width, std::size_t he
     NSLog("CGBitmapContextCreate: cannot make a %zu x %zu context: %s", width, height, problem);
     return nullptr;
   }
+  auto* pixels = data != nullptr ? static_cast<std::uint8_t*>(data) : ownPixels.data();
   return std::shared_ptr<CGContext>(
-      new CGContext(std::move(*format), static_cast<std::uint8_t*>(buffer), data == nullptr));
+      new CGContext(std::move(*format), pixels, std::move(ownPixels)));
 }
 
 CGImageRef CGBitmapContextCreateImage(const CGContextRef& context) {

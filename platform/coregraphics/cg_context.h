@@ -9,6 +9,7 @@
 #include "platform/coregraphics/cg_color_space.h"
 #include "platform/coregraphics/cg_geometry.h"
 #include "platform/coregraphics/cg_image.h"
+#include "platform/coregraphics/pixel_memory.h"
 
 enum CGBlendMode : std::int32_t { kCGBlendModeNormal = 0, kCGBlendModeCopy = 17 };
 
@@ -22,7 +23,6 @@ class CGContext {
  public:
   CGContext(const CGContext&) = delete;
   CGContext& operator=(const CGContext&) = delete;
-  ~CGContext();
 
   std::uint8_t* data() const { return data_; }
   std::size_t width() const { return format_.width; }
@@ -50,12 +50,12 @@ class CGContext {
   friend std::shared_ptr<CGContext> CGBitmapContextCreate(void*, std::size_t, std::size_t,
                                                           std::size_t, std::size_t, CGColorSpaceRef,
                                                           CGBitmapInfo);
-  CGContext(platform::BitmapFormat format, std::uint8_t* data, bool ownsData)
-      : format_(std::move(format)), data_(data), ownsData_(ownsData) {}
+  CGContext(platform::BitmapFormat format, std::uint8_t* data, platform::PixelMemory ownPixels)
+      : format_(std::move(format)), data_(data), ownPixels_(std::move(ownPixels)) {}
 
   platform::BitmapFormat format_;
   std::uint8_t* data_;
-  bool ownsData_;
+  platform::PixelMemory ownPixels_;  // empty when drawing into the caller's buffer
   CGAffineTransform ctm_ = CGAffineTransformIdentity;
   CGBlendMode blendMode_ = kCGBlendModeNormal;
 };

@@ -1,6 +1,7 @@
 #include "platform/coregraphics/pixel_compositing.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 namespace platform {
@@ -44,17 +45,20 @@ void compositeRow(std::uint8_t* destination, PixelLayout destinationLayout,
     std::memmove(destination, source, count * 4);
     return;
   }
-  const int red = swapRedAndBlue ? 2 : 0;
-  const int blue = 2 - red;
   if (compositing == Compositing::Copy) {
+    // Whole words, so that the compiler can move many pixels at once; bytes 0 and 2 are the
+    // word's low bits and bits 16 to 23 on this little-endian machine.
+    static_assert(std::endian::native == std::endian::little);
     for (std::size_t i = 0; i < count; ++i, destination += 4, source += 4) {
-      destination[0] = source[red];
-      destination[1] = source[1];
-      destination[2] = source[blue];
-      destination[3] = source[3];
+      std::uint32_t pixel;
+      std::memcpy(&pixel, source, 4);
+      pixel = (pixel & 0xFF00FF00u) | ((pixel >> 16) & 0xFFu) | ((pixel & 0xFFu) << 16);
+      std::memcpy(destination, &pixel, 4);
     }
     return;
   }
+  const int red = swapRedAndBlue ? 2 : 0;
+  const int blue = 2 - red;
   for (std::size_t i = 0; i < count; ++i, destination += 4, source += 4) {
     const std::uint8_t pixel[4] = {source[red], source[1], source[blue], source[3]};
     sourceOver(destination, pixel);

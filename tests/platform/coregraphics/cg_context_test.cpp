@@ -163,6 +163,21 @@ TEST(CGBitmapContextCreateImage, CopiesThePixelsAsTheyAreThen) {
   EXPECT_EQ(contents(*image), swappedRedAndBlue(kThreeByTwo));
 }
 
+TEST(CGBitmapContext, LargeBitmapStartsClearedAndItsImageCopiesEveryRow) {
+  const auto context = makeContext(1024, 1024, kBGRA);  // 4 MB: mapped memory of its own
+  ASSERT_TRUE(context);
+  const Bytes pixels = contents(*context);
+  EXPECT_TRUE(std::all_of(pixels.begin(), pixels.end(), [](std::uint8_t b) { return b == 0; }));
+  CGContextDrawImage(context, CGRectMake(0, 0, 1024, 1024), makeImage({1, 2, 3, 255}, 1, 1));
+  const auto image = CGBitmapContextCreateImage(context);
+  ASSERT_TRUE(image);
+  Bytes expected;
+  for (std::size_t i = 0; i < 1024 * 1024; ++i) {
+    expected.insert(expected.end(), {3, 2, 1, 255});
+  }
+  EXPECT_TRUE(contents(*image) == expected);
+}
+
 TEST(CGContext, OperationsWithoutAContextLogAndDoNothing) {
   const auto image = makeImage(kThreeByTwo, 3, 2);
   EXPECT_EQ(linesLoggedBy([&] {
