@@ -231,7 +231,7 @@ TEST(ApplyLookup, PictureSizeGLCannotTakeIsRefusedWithOneLine) {
     EXPECT_EQ(applyLookup(picture, lookup, 1.0f), nullptr);
     const std::string errors = testing::internal::GetCapturedStderr();
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
-    EXPECT_EQ(occurrences(errors, "\n"), 1u) << errors;
+    EXPECT_EQ(occurrences(errors, "LUTFilter: "), 1u) << errors;
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
   }
 }

@@ -132,6 +132,7 @@ TEST(LUTFilter, ReadBackOfASizeWithoutPixelsOrBeyondAddressingIsRefused) {
     testing::internal::CaptureStderr();
     EXPECT_EQ(filter.imageFromFrameBuffer(c.width, c.height), nullptr);
     const std::string errors = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(errors.rfind("LUTFilter: ", 0), 0u) << errors;
     EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
   }
 }
