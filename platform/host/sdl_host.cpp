@@ -124,6 +124,11 @@ int SdlHost::run() {
   return 0;
 }
 
+void SdlHost::notify(WindowLifecycle change) {
+  if (lifecycleHandler_)
+    lifecycleHandler_(change);
+}
+
 void SdlHost::handle(const SDL_Event& event) {
   const double now = loop_.now();
   switch (event.type) {
@@ -159,8 +164,25 @@ void SdlHost::handle(const SDL_Event& event) {
       break;
     }
     case SDL_WINDOWEVENT:
-      if (event.window.event == SDL_WINDOWEVENT_EXPOSED)
-        present();
+      switch (event.window.event) {
+        case SDL_WINDOWEVENT_EXPOSED:
+          present();
+          break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+          notify(WindowLifecycle::focusGained);
+          break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+          notify(WindowLifecycle::focusLost);
+          break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+          notify(WindowLifecycle::minimized);
+          break;
+        case SDL_WINDOWEVENT_RESTORED:
+          notify(WindowLifecycle::restored);
+          break;
+        default:
+          break;
+      }
       break;
     default:
       break;  // the wake-up event only ends the wait

@@ -3,6 +3,7 @@
 #include <cairo.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -15,6 +16,9 @@ struct SDL_Texture;
 union SDL_Event;
 
 namespace platform {
+
+// What the desktop does to the window, which the application turns into scene activity.
+enum class WindowLifecycle { focusGained, focusLost, minimized, restored };
 
 // Shows a window on the desktop: the screen's size in points times its scale, in pixels. The
 // mouse is a finger, the wheel scrolls. Between events it sleeps until the next run-loop task or
@@ -36,11 +40,15 @@ class SdlHost {
   // stderr, when it cannot.
   bool screenshot(const std::string& path) const;
   int framesDrawn() const { return framesDrawn_; }
+  void setLifecycleHandler(std::function<void(WindowLifecycle)> handler) {
+    lifecycleHandler_ = std::move(handler);
+  }
 
  private:
   SdlHost(RunLoop& loop, std::shared_ptr<UIWindow> window, double scale);
   bool create(const std::string& title);
   void handle(const SDL_Event& event);
+  void notify(WindowLifecycle change);
   void frame();
   void present();
   // Milliseconds to sleep before the next frame or due task; -1: until an event.
@@ -58,6 +66,7 @@ class SdlHost {
   bool mouseDown_ = false;
   double lastFrame_ = -1;
   int framesDrawn_ = 0;
+  std::function<void(WindowLifecycle)> lifecycleHandler_;
 };
 
 }  // namespace platform
