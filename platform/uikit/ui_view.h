@@ -159,8 +159,9 @@ class UIView : public UIResponder {
                                   std::function<void(bool finished)> completion);
 
   // Platform: moves the presentation values of this subtree to `now`. Returns whether anything
-  // drawn changed; `stillMoving` becomes true if some value has not arrived yet.
-  bool tickAnimations(double now, bool& stillMoving);
+  // drawn changed; `stillMoving` becomes true if some value has not arrived yet. Views with a
+  // motion of their own (a scroll view coasting) move it here too.
+  virtual bool tickAnimations(double now, bool& stillMoving);
 
  protected:
   // The controller whose root view this is; kept valid by the controller.
