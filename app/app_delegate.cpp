@@ -1,0 +1,20 @@
+#include "app/app_delegate.h"
+
+#include "platform/foundation/ns_class_registry.h"
+#include "platform/uikit/ui_window.h"
+
+QUOTES_REGISTER_CLASS(AppDelegate);
+
+bool AppDelegate::didFinishLaunchingWithOptions(const std::shared_ptr<UIApplication>&,
+                                                const std::optional<UIApplicationLaunchOptions>&) {
+  return true;
+}
+
+std::shared_ptr<UISceneConfiguration> AppDelegate::configurationForConnectingSceneSession(
+    const std::shared_ptr<UIApplication>&, const std::shared_ptr<UISceneSession>& session,
+    const UISceneConnectionOptions&) {
+  return std::make_shared<UISceneConfiguration>("Default Configuration", session->role());
+}
+
+void AppDelegate::didDiscardSceneSessions(const std::shared_ptr<UIApplication>&,
+                                          const std::set<std::shared_ptr<UISceneSession>>&) {}

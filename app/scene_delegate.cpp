@@ -1,0 +1,22 @@
+#include "app/scene_delegate.h"
+
+#include "app/app_delegate.h"
+#include "platform/foundation/ns_class_registry.h"
+#include "platform/uikit/ui_application.h"
+#include "platform/uikit/ui_window.h"
+
+QUOTES_REGISTER_CLASS(SceneDelegate);
+
+void SceneDelegate::willConnectToSession(const std::shared_ptr<UIScene>& scene,
+                                         const std::shared_ptr<UISceneSession>&,
+                                         const UISceneConnectionOptions&) {
+  if (std::dynamic_pointer_cast<UIWindowScene>(scene) == nullptr)
+    return;
+  const auto application = UIApplication::sharedApplication();
+  if (auto appDelegate =
+          std::dynamic_pointer_cast<AppDelegate>(application ? application->delegate() : nullptr)) {
+    appDelegate->setWindow(window_);
+  }
+  if (window_)
+    window_->setOverrideUserInterfaceStyle(UIUserInterfaceStyleLight);
+}

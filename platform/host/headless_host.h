@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cairo.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/coregraphics/cg_geometry.h"
+#include "platform/foundation/clock.h"
+#include "platform/foundation/run_loop.h"
+#include "platform/uikit/ui_touch.h"
+
+class UIView;
+class UIWindow;
+
+namespace platform {
+
+struct Pixel {
+  std::uint8_t red, green, blue, alpha;
+  friend bool operator==(const Pixel&, const Pixel&) = default;
+};
+
+// Runs a window without a display: it draws into an offscreen surface of the screen's size in
+// pixels, and time moves only when a script or test says so. Nothing blocks: every call does its
+// frames and returns.
+class HeadlessHost {
+ public:
+  HeadlessHost(RunLoop& loop, VirtualClock& clock, std::shared_ptr<UIWindow> window);
+  ~HeadlessHost();
+  HeadlessHost(const HeadlessHost&) = delete;
+  HeadlessHost& operator=(const HeadlessHost&) = delete;
+
+  static constexpr double frameInterval = 1.0 / 60;
+
+  // One frame at the current time: animation ticks, due run-loop tasks, then layout and drawing
+  // if anything changed.
+  void frame();
+  // Moves the clock forward in frames of 1/60 s, doing each frame.
+  void advance(double seconds);
+  void wait(double seconds) { advance(seconds); }
+
+  // A touch down, one frame, and up at the same place.
+  void tap(const CGPoint& location);
+  // Taps the centre of the first visible view with this accessibility identifier. False (with a
+  // line on stderr) when there is none.
+  bool tap(std::string_view accessibilityIdentifier);
+  // A touch down at `from`, moved in a straight line over `duration` seconds (a move per
+  // frame), and up at `to`.
+  void drag(const CGPoint& from, const CGPoint& to, double duration);
+  // One step of a touch, for scripts that need to hold or wander.
+  void touch(UITouchPhase phase, const CGPoint& location);
+  void scrollWheel(const CGPoint& location, CGFloat steps);
+
+  std::shared_ptr<UIView> findView(std::string_view accessibilityIdentifier) const;
+  // Writes the last drawn frame as PNG. False (with a line on stderr) when it cannot.
+  bool screenshot(const std::string& path) const;
+  // A pixel of the last drawn frame, in device pixels, not premultiplied.
+  Pixel pixel(int x, int y) const;
+  int pixelWidth() const { return cairo_image_surface_get_width(surface_); }
+  int pixelHeight() const { return cairo_image_surface_get_height(surface_); }
+  int framesDrawn() const { return framesDrawn_; }
+  const std::shared_ptr<UIWindow>& window() const { return window_; }
+
+ private:
+  RunLoop& loop_;
+  VirtualClock& clock_;
+  std::shared_ptr<UIWindow> window_;
+  double scale_;
+  cairo_surface_t* surface_;
+  int framesDrawn_ = 0;
+};
+
+}  // namespace platform

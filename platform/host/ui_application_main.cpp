@@ -1,0 +1,89 @@
+#include "platform/host/ui_application_main.h"
+
+#include <cstdlib>
+#include <iostream>
+#include <vector>
+
+#include "platform/host/headless_host.h"
+#include "platform/host/headless_tour.h"
+#include "platform/host/launched_application.h"
+#include "platform/host/sdl_host.h"
+
+namespace {
+
+std::filesystem::path newTourFolder() {
+  const char* tmp = std::getenv("TMPDIR");
+  std::string pattern =
+      std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") + "/quotes-tour.XXXXXX";
+  if (::mkdtemp(pattern.data()) == nullptr)
+    return std::filesystem::current_path() / "quotes-tour";
+  return pattern;
+}
+
+int runHeadless(platform::LaunchedApplication& launched, const platform::LaunchOptions& options) {
+  platform::HeadlessHost host(launched.runLoop(), *launched.virtualClock(), launched.window());
+  const auto folder = options.tourFolder ? *options.tourFolder : newTourFolder();
+  return platform::runTour(host, platform::bundleFolder(options) / "tour.json", folder);
+}
+
+int runInWindow(platform::LaunchedApplication& launched) {
+  const std::string title =
+      launched.bundleInfo().name().empty() ? std::string("Quotes") : launched.bundleInfo().name();
+  auto host = platform::SdlHost::open(launched.runLoop(), launched.window(), title);
+  if (!host)
+    return -1;
+  host->setLifecycleHandler([&launched](platform::WindowLifecycle change) {
+    switch (change) {
+      case platform::WindowLifecycle::focusGained:
+        launched.enterForeground();
+        launched.becomeActive();
+        break;
+      case platform::WindowLifecycle::focusLost:
+        launched.resignActive();
+        break;
+      case platform::WindowLifecycle::minimized:
+        launched.enterBackground();
+        break;
+      case platform::WindowLifecycle::restored:
+        launched.enterForeground();
+        break;
+    }
+  });
+  return host->run();
+}
+
+}  // namespace
+
+int UIApplicationMain(int argc, char* argv[], std::optional<std::string> principalClassName,
+                      std::optional<std::string> delegateClassName) {
+  std::vector<std::string> arguments(argv, argv + argc);
+  std::string error;
+  auto options = platform::LaunchOptions::parse(arguments, error);
+  if (!options) {
+    std::cerr << "quotes: " << error << "\n" << platform::LaunchOptions::usage();
+    return 2;
+  }
+  if (principalClassName || !delegateClassName) {
+    std::cerr << "quotes: the application needs a delegate class and no principal class\n";
+    return 1;
+  }
+  if (options->host == platform::HostKind::window) {
+    // Without a display the window cannot open: the application then starts again, headless.
+    auto launched = platform::LaunchedApplication::launch(*options, *delegateClassName, error);
+    if (!launched) {
+      std::cerr << "quotes: cannot start: " << error << '\n';
+      return 1;
+    }
+    const int status = runInWindow(*launched);
+    if (status >= 0)
+      return status;
+    std::cerr << "quotes: no window could be opened; running the headless tour instead\n";
+    options->host = platform::HostKind::headless;
+  }
+  auto launched = platform::LaunchedApplication::launch(*options, *delegateClassName, error);
+  if (!launched) {
+    std::cerr << "quotes: cannot start: " << error << '\n';
+    return 1;
+  }
+  return runHeadless(*launched, *options);
+}

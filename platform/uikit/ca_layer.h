@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/coregraphics/cg_geometry.h"
+#include "platform/uikit/ui_color.h"
+
+class UIView;
+
+// The drawing properties that a view's layer carries. Owned by its view; every change asks the
+// view to be drawn again.
+class CALayer {
+ public:
+  explicit CALayer(UIView& owner) : owner_(owner) {}
+  CALayer(const CALayer&) = delete;
+  CALayer& operator=(const CALayer&) = delete;
+
+  CGFloat cornerRadius() const { return cornerRadius_; }
+  void setCornerRadius(CGFloat radius);
+  CGFloat borderWidth() const { return borderWidth_; }
+  void setBorderWidth(CGFloat width);
+  // The border is black until a colour is given, as on the phone.
+  UIColor borderColor() const { return borderColor_; }
+  void setBorderColor(const UIColor& color);
+  bool masksToBounds() const { return masksToBounds_; }
+  void setMasksToBounds(bool masks);
+
+ private:
+  UIView& owner_;
+  CGFloat cornerRadius_ = 0;
+  CGFloat borderWidth_ = 0;
+  UIColor borderColor_ = UIColor::blackColor();
+  bool masksToBounds_ = false;
+};

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/coregraphics/cg_geometry.h"
+
+// A colour as red, green, blue and alpha components in [0, 1], not premultiplied. A value: views
+// that may have no colour hold a std::optional<UIColor>.
+class UIColor {
+ public:
+  constexpr UIColor(CGFloat red, CGFloat green, CGFloat blue, CGFloat alpha)
+      : red_(clamp(red)), green_(clamp(green)), blue_(clamp(blue)), alpha_(clamp(alpha)) {}
+
+  static constexpr UIColor colorWithRed(CGFloat red, CGFloat green, CGFloat blue, CGFloat alpha) {
+    return {red, green, blue, alpha};
+  }
+  static constexpr UIColor colorWithWhite(CGFloat white, CGFloat alpha) {
+    return {white, white, white, alpha};
+  }
+  static constexpr UIColor whiteColor() { return {1, 1, 1, 1}; }
+  static constexpr UIColor blackColor() { return {0, 0, 0, 1}; }
+  static constexpr UIColor clearColor() { return {0, 0, 0, 0}; }
+  static constexpr UIColor lightGrayColor() { return colorWithWhite(2.0 / 3.0, 1); }
+  static constexpr UIColor darkGrayColor() { return colorWithWhite(1.0 / 3.0, 1); }
+  // The tint of buttons and bar items.
+  static constexpr UIColor systemBlueColor() { return {0, 122.0 / 255, 1, 1}; }
+
+  constexpr CGFloat red() const { return red_; }
+  constexpr CGFloat green() const { return green_; }
+  constexpr CGFloat blue() const { return blue_; }
+  constexpr CGFloat alpha() const { return alpha_; }
+
+  constexpr UIColor colorWithAlphaComponent(CGFloat alpha) const {
+    return {red_, green_, blue_, alpha};
+  }
+
+  friend constexpr bool operator==(const UIColor&, const UIColor&) = default;
+
+ private:
+  static constexpr CGFloat clamp(CGFloat v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
+
+  CGFloat red_, green_, blue_, alpha_;
+};

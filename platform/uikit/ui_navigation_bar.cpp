@@ -1,0 +1,50 @@
+#include "platform/uikit/ui_navigation_bar.h"
+
+#include "platform/uikit/canvas.h"
+#include "platform/uikit/system_fonts.h"
+#include "platform/uikit/text_layout.h"
+#include "platform/uikit/ui_window.h"
+
+namespace {
+
+constexpr const char* backTitle = "\u2039 Back";
+
+platform::TextStyle backTitleStyle() {
+  platform::TextStyle style;
+  style.font = platform::barButtonFont();
+  return style;
+}
+
+// The bar's back button: a tinted title that dims while touched.
+class BackButton : public UIControl {
+ public:
+  BackButton() {
+    const platform::TextLayout title(backTitle, backTitleStyle(), 0);
+    setFrame(CGRectMake(0, 0, 8 + title.size().width + 16, UINavigationBar::height));
+    setAccessibilityIdentifier("Back");
+  }
+
+  void drawRect(platform::Canvas& canvas, const CGRect& rect) override {
+    const platform::TextLayout title(backTitle, backTitleStyle(), 0);
+    const UIColor tint = UIColor::systemBlueColor();
+    title.draw(canvas, CGPointMake(8, (rect.size.height - title.size().height) / 2),
+               isHighlighted() ? tint.colorWithAlphaComponent(0.3) : tint);
+  }
+};
+
+}  // namespace
+
+UINavigationBar::UINavigationBar() : backButton_(std::make_shared<BackButton>()) {
+  setAutoresizingMask(UIViewAutoresizingFlexibleWidth);
+  backButton_->setHidden(true);
+  addSubview(backButton_);
+}
+
+void UINavigationBar::drawRect(platform::Canvas& canvas, const CGRect& rect) {
+  // The bar's background reaches up under the status bar.
+  const CGFloat top = UIWindow::statusBarHeight();
+  canvas.fill(CGRectMake(0, -top, rect.size.width, rect.size.height + top),
+              UIColor::colorWithWhite(0.97, 1));
+  canvas.fill(CGRectMake(0, rect.size.height - 0.5, rect.size.width, 0.5),
+              UIColor::colorWithWhite(0, 0.3));
+}

@@ -1,0 +1,129 @@
+#include "platform/uikit/ui_window.h"
+
+#include "platform/uikit/canvas.h"
+#include "platform/uikit/system_fonts.h"
+#include "platform/uikit/text_layout.h"
+#include "platform/uikit/ui_screen.h"
+
+UIWindow::UIWindow() : UIWindow(UIScreen::mainScreen()->bounds()) {}
+
+UIWindow::UIWindow(const CGRect& frame) : UIView(frame) {
+  setHidden(true);  // until made visible, as on the phone
+}
+
+void UIWindow::setRootViewController(std::shared_ptr<UIViewController> controller) {
+  if (controller == root_)
+    return;
+  if (root_) {
+    if (!isHidden())
+      root_->beginAppearanceTransition(false, false);
+    if (root_->isViewLoaded())
+      root_->view()->removeFromSuperview();
+    if (!isHidden())
+      root_->endAppearanceTransition();
+  }
+  root_ = std::move(controller);
+  if (!root_)
+    return;
+  const std::shared_ptr<UIView> view = root_->view();
+  view->setAutoresizingMask(UIViewAutoresizingFlexibleWidth | UIViewAutoresizingFlexibleHeight);
+  view->setFrame(bounds());
+  insertSubviewAtIndex(view, 0);
+  if (!isHidden()) {
+    root_->beginAppearanceTransition(true, false);
+    root_->endAppearanceTransition();
+  }
+  updateStatusBarAppearance();
+}
+
+void UIWindow::makeKeyAndVisible() {
+  key_ = true;
+  if (!isHidden())
+    return;
+  setHidden(false);
+  if (root_) {
+    root_->beginAppearanceTransition(true, false);
+    root_->endAppearanceTransition();
+  }
+  updateStatusBarAppearance();
+  markNeedsDisplay();
+}
+
+void UIWindow::setOverrideUserInterfaceStyle(UIUserInterfaceStyle style) {
+  interfaceStyle_ = style;
+  markNeedsDisplay();
+}
+
+void UIWindow::updateStatusBarAppearance() {
+  const UIStatusBarStyle style =
+      root_ ? root_->statusBarController()->preferredStatusBarStyle() : UIStatusBarStyleDefault;
+  if (style != statusBarStyle_) {
+    statusBarStyle_ = style;
+    markNeedsDisplay();
+  }
+}
+
+CGFloat UIWindow::statusBarHeight() {
+  // Screens with a sensor housing have a taller strip.
+  return CGRectGetHeight(UIScreen::mainScreen()->bounds()) >= 812 ? 44 : 20;
+}
+
+void UIWindow::setStatusBarTime(std::string text) {
+  if (text == statusBarTime_)
+    return;
+  statusBarTime_ = std::move(text);
+  markNeedsDisplay();
+}
+
+void UIWindow::tick(double now) {
+  bool moving = false;
+  if (tickAnimations(now, moving))
+    markNeedsDisplay();
+  animating_ = moving;
+}
+
+void UIWindow::draw(platform::Canvas& canvas) {
+  layoutIfNeeded();
+  needsDisplay_ = false;
+  if (isHidden())
+    return;
+  renderInCanvas(canvas);
+  drawStatusBar(canvas);
+  // Layout or drawing may have asked for more; the next frame does it.
+}
+
+void UIWindow::drawStatusBar(platform::Canvas& canvas) const {
+  const bool light =
+      statusBarStyle_ == UIStatusBarStyleLightContent ||
+      (statusBarStyle_ == UIStatusBarStyleDefault && interfaceStyle_ == UIUserInterfaceStyleDark);
+  const UIColor color = light ? UIColor::whiteColor() : UIColor::blackColor();
+  const CGFloat height = statusBarHeight();
+  const CGFloat width = CGRectGetWidth(bounds());
+
+  platform::TextStyle style;
+  style.font = platform::statusBarFont();
+  style.alignment = NSTextAlignmentCenter;
+  const CGFloat timeWidth = 80;
+  const platform::TextLayout time(statusBarTime_, style, timeWidth);
+  const CGSize timeSize = time.size();
+  time.draw(canvas, CGPointMake(16, (height - timeSize.height) / 2), color);
+
+  // A battery: an outlined body, a nub and a nearly full charge.
+  const CGRect body = CGRectMake(width - 16 - 25, (height - 12) / 2, 22, 12);
+  canvas.strokeInside(body, 1, color.colorWithAlphaComponent(0.5), 3);
+  canvas.fill(CGRectMake(CGRectGetMaxX(body) + 1, CGRectGetMidY(body) - 2, 1.5, 4),
+              color.colorWithAlphaComponent(0.5), 0.75);
+  canvas.fill(CGRectMake(body.origin.x + 2, body.origin.y + 2, 16, 8), color, 1.5);
+}
+
+void UIWindow::sendTouch(long touchId, UITouchPhase phase, const CGPoint& location,
+                         double timestamp) {
+  if (isHidden())
+    return;
+  dispatcher_.dispatch(touchId, phase, location, timestamp);
+}
+
+bool UIWindow::sendScrollWheel(const CGPoint& location, CGFloat steps) {
+  UIView* view = isHidden() ? nullptr : hitTest(location, nullptr);
+  return view != nullptr && view->scrollWheel(steps);
+}
