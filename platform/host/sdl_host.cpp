@@ -57,8 +57,10 @@ bool SdlHost::create(const std::string& title) {
   const int height = cairo_image_surface_get_height(surface_);
   sdlWindow_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                 width, height, SDL_WINDOW_SHOWN);
+  // The window's pixels come from Cairo: a software blit shows them, with no GL stack loaded.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (sdlWindow_ != nullptr)
-    renderer_ = SDL_CreateRenderer(sdlWindow_, -1, 0);
+    renderer_ = SDL_CreateRenderer(sdlWindow_, -1, SDL_RENDERER_SOFTWARE);
   if (renderer_ != nullptr)
     texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
                                  width, height);

@@ -1,5 +1,7 @@
 #include "platform/uikit/ui_screen.h"
 
+#include "platform/uikit/ui_graphics_image_context.h"
+
 namespace {
 
 std::shared_ptr<UIScreen>& mainScreenSlot() {
@@ -16,7 +18,10 @@ std::shared_ptr<UIScreen> UIScreen::mainScreen() {
 namespace platform {
 
 void configureMainScreen(const CGSize& sizeInPoints, CGFloat scale) {
-  mainScreenSlot() = std::make_shared<UIScreen>(sizeInPoints, scale > 0 ? scale : 1);
+  const CGFloat checkedScale = scale > 0 ? scale : 1;
+  mainScreenSlot() = std::make_shared<UIScreen>(sizeInPoints, checkedScale);
+  // Image contexts of scale 0 draw at the screen's scale.
+  setMainScreenScale(checkedScale);
 }
 
 }  // namespace platform

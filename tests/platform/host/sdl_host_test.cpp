@@ -46,21 +46,31 @@ TEST(SdlHost, ShowsTheWindowTakesTheMouseAsATouchAndSleepsWhenIdle) {
   button->setBackgroundColor(UIColor::colorWithRed(0, 0, 1, 1));
   root->addSubview(button);
   int taps = 0;
-  button->addTarget(
-      [&](UIControl*) {
-        ++taps;
-        button->setBackgroundColor(UIColor::colorWithRed(0, 1, 0, 1));
-      },
-      UIControlEventTouchUpInside);
-  window->makeKeyAndVisible();
-
-  auto host = platform::SdlHost::open(loop, window, "Quotes");
-  ASSERT_TRUE(host);
+  std::unique_ptr<platform::SdlHost> host;
   const std::string shot =
       (std::filesystem::temp_directory_path() / ("sdl-host-" + std::to_string(getpid()) + ".png"))
           .string();
   int framesWhileIdle = -1;
-  // Click the button as a mouse would, let it redraw, then watch a quiet half second.
+  button->addTarget(
+      [&](UIControl*) {
+        ++taps;
+        button->setBackgroundColor(UIColor::colorWithRed(0, 1, 0, 1));
+        // The tap's frame is drawn right after this action; then a quiet half second follows.
+        loop.post([&] { framesWhileIdle = host->framesDrawn(); }, 0.2);
+        loop.post(
+            [&] {
+              framesWhileIdle = host->framesDrawn() - framesWhileIdle;
+              EXPECT_TRUE(host->screenshot(shot));
+              host->quit();
+            },
+            0.7);
+      },
+      UIControlEventTouchUpInside);
+  window->makeKeyAndVisible();
+
+  host = platform::SdlHost::open(loop, window, "Quotes");
+  ASSERT_TRUE(host);
+  // Click the button as a mouse would.
   loop.post(
       [&] {
         for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
@@ -73,18 +83,14 @@ TEST(SdlHost, ShowsTheWindowTakesTheMouseAsATouchAndSleepsWhenIdle) {
         }
       },
       0.2);
-  loop.post([&] { framesWhileIdle = host->framesDrawn(); }, 0.5);
-  loop.post(
-      [&] {
-        framesWhileIdle = host->framesDrawn() - framesWhileIdle;
-        EXPECT_TRUE(host->screenshot(shot));
-        host->quit();
-      },
-      1.0);
+  // Whatever happens, the test ends.
+  loop.post([&] { host->quit(); }, 10);
   EXPECT_EQ(host->run(), 0);
 
   EXPECT_EQ(taps, 1);
-  EXPECT_EQ(framesWhileIdle, 0);
+  // At most the status bar's clock turning a minute; an animating or dirty window would draw 30.
+  EXPECT_LE(framesWhileIdle, 1);
+  EXPECT_GE(framesWhileIdle, 0);
   cairo_surface_t* png = cairo_image_surface_create_from_png(shot.c_str());
   ASSERT_EQ(cairo_surface_status(png), CAIRO_STATUS_SUCCESS);
   EXPECT_EQ(cairo_image_surface_get_width(png), 400);

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/uikit/ui_graphics_image_context.h"
+#include "platform/uikit/ui_screen.h"
 #include "platform/uikit/ui_view.h"
 #include "window_fixture.h"
 
@@ -145,6 +147,19 @@ TEST_F(HitTest, APartOutsideItsParentsBoundsTakesNoTouch) {
   // The edge belongs to the view below it: 149.999 is in, 150 is out.
   EXPECT_EQ(fixture.window->hitTest(CGPointMake(149.999, 100), nullptr), front.get());
   EXPECT_EQ(fixture.window->hitTest(CGPointMake(150, 100), nullptr), back.get());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Screen, ConfiguringTheMainScreenSetsTheScaleOfImageContexts) {
+  platform::configureMainScreen(CGSizeMake(375, 667), 2);
+  EXPECT_EQ(UIScreen::mainScreen()->bounds(), CGRectMake(0, 0, 375, 667));
+  EXPECT_EQ(UIScreen::mainScreen()->scale(), 2);
+  EXPECT_EQ(platform::mainScreenScale(), 2);
+  platform::configureMainScreen(CGSizeMake(375, 812), 1);
+  EXPECT_EQ(platform::mainScreenScale(), 1);
 }
 
 }  // namespace
