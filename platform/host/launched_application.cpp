@@ -5,6 +5,7 @@
 #include "platform/foundation/ns_class_registry.h"
 #include "platform/foundation/ns_process_info.h"
 #include "platform/foundation/ns_user_defaults.h"
+#include "platform/tracking/at_tracking_manager.h"
 #include "platform/uikit/ui_screen.h"
 #include "platform/uikit/ui_storyboard.h"
 #include "platform/uikit/ui_window.h"
@@ -42,6 +43,7 @@ std::unique_ptr<LaunchedApplication> LaunchedApplication::launch(
 
   configureMainScreen(options.deviceSize, options.scale);
   NSProcessInfo::processInfo().setOperatingSystemVersion(options.systemVersion);
+  setTrackingAuthorizationStatus(options.trackingStatus);
   if (options.configFolder) {
     NSUserDefaults::setStandardUserDefaults(
         std::make_shared<NSUserDefaults>(*options.configFolder / "quotes" / "defaults.json"));
