@@ -3,6 +3,7 @@
 #include <sys/mman.h>
 
 #include <cstdlib>
+#include <limits>
 #include <utility>
 
 namespace platform {
@@ -19,7 +20,7 @@ constexpr std::size_t kMappedFrom = std::size_t{32} << 20;
 PixelMemory::PixelMemory(std::size_t size) {
   if (size < kMappedFrom) {
     data_ = static_cast<std::uint8_t*>(std::calloc(size, 1));
-  } else {
+  } else if (size <= std::numeric_limits<std::size_t>::max() - kHugePage) {
     // Mapped a huge page larger than needed, then trimmed to start on a huge-page boundary:
     // an unaligned start would leave the first and last megabytes in small pages.
     void* mapped =

@@ -49,6 +49,9 @@ TEST(CGBitmapContext, MakesOnlyTheTwoPremultipliedLayouts) {
       {"empty", 0, 2, 8, 0, kRGBA, false},
       {"wider than GL takes", huge, 1, 8, 0, kRGBA, false},
       {"byte count overflows", 1, std::numeric_limits<std::size_t>::max() / 8, 8, 16, kRGBA, false},
+      {"more bytes than memory has", 1, 15, 8, std::size_t{1} << 60, kRGBA, false},
+      {"all the bytes there are", 1, 1, 8, std::numeric_limits<std::size_t>::max() - 1, kRGBA,
+       false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
