@@ -1,0 +1,60 @@
+#include "platform/foundation/ns_bundle.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <mutex>
+#include <system_error>
+
+namespace {
+
+std::mutex bundleMutex;
+std::optional<std::string> chosenPath;
+std::shared_ptr<NSBundle> mainBundleInstance;
+
+std::string executableFolder() {
+  std::error_code error;
+  const auto executable = std::filesystem::read_symlink("/proc/self/exe", error);
+  return error ? std::string(".") : executable.parent_path().string();
+}
+
+std::string resolveMainBundlePath() {
+  if (chosenPath) {
+    return *chosenPath;
+  }
+  if (const char* fromEnvironment = std::getenv("QUOTES_BUNDLE");
+      fromEnvironment != nullptr && *fromEnvironment != '\0') {
+    return fromEnvironment;
+  }
+  return executableFolder();
+}
+
+}  // namespace
+
+NSBundle::NSBundle(std::string bundlePath) : bundlePath_(std::move(bundlePath)) {}
+
+std::shared_ptr<NSBundle> NSBundle::mainBundle() {
+  std::lock_guard lock(bundleMutex);
+  if (!mainBundleInstance) {
+    mainBundleInstance = std::make_shared<NSBundle>(resolveMainBundlePath());
+  }
+  return mainBundleInstance;
+}
+
+std::optional<std::string> NSBundle::pathForResource(std::string_view relativePath) const {
+  auto full = std::filesystem::path(bundlePath_) / relativePath;
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(full, error)) {
+    return std::nullopt;
+  }
+  return full.string();
+}
+
+namespace platform {
+
+void setMainBundlePath(std::string path) {
+  std::lock_guard lock(bundleMutex);
+  chosenPath = std::move(path);
+  mainBundleInstance.reset();
+}
+
+}  // namespace platform
