@@ -1,9 +1,13 @@
 #include "platform/foundation/ns_bundle.h"
 
+#include <iostream>
+
 #include <cstdlib>
 #include <filesystem>
 #include <mutex>
 #include <system_error>
+
+#include "platform/foundation/bundle_info.h"
 
 namespace {
 
@@ -47,6 +51,17 @@ std::optional<std::string> NSBundle::pathForResource(std::string_view relativePa
     return std::nullopt;
   }
   return full.string();
+}
+
+std::optional<std::string> NSBundle::objectForInfoDictionaryKey(std::string_view key) const {
+  std::string error;
+  const auto info =
+      platform::BundleInfo::load(std::filesystem::path(bundlePath_) / "Info.json", error);
+  if (!info) {
+    std::cerr << "quotes: " << error << '\n';
+    return std::nullopt;
+  }
+  return info->setting(key);
 }
 
 namespace platform {

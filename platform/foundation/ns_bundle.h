@@ -17,6 +17,8 @@ class NSBundle {
   const std::string& bundlePath() const { return bundlePath_; }
   // The full path of a file inside the bundle, or nothing when the bundle has no such file.
   std::optional<std::string> pathForResource(std::string_view relativePath) const;
+  // A setting of the bundle's manifest (Info.json), or nothing when it has none.
+  std::optional<std::string> objectForInfoDictionaryKey(std::string_view key) const;
 
  private:
   std::string bundlePath_;

@@ -31,7 +31,8 @@ TEST(AppLaunch, ConnectsTheManifestSceneWithTheStoryboardWindowInTheLightStyle) 
   EXPECT_EQ(window->overrideUserInterfaceStyle(), UIUserInterfaceStyleLight);
   EXPECT_EQ(app.launched->scene()->session()->configuration()->name(), "Default Configuration");
 
-  const auto navigation = std::dynamic_pointer_cast<UINavigationController>(window->rootViewController());
+  const auto navigation =
+      std::dynamic_pointer_cast<UINavigationController>(window->rootViewController());
   ASSERT_TRUE(navigation);
   const auto home = std::dynamic_pointer_cast<HomeViewController>(navigation->topViewController());
   ASSERT_TRUE(home);
@@ -49,8 +50,8 @@ TEST(AppLaunch, GetStartedCountsEveryTap) {
     EXPECT_EQ(NSUserDefaults::standardUserDefaults()->valueForKey(kAppOpenedCountKey),
               std::optional<NSDefaultsValue>(taps));
     // Back home for the next tap, whatever Get Started showed.
-    auto navigation =
-        std::dynamic_pointer_cast<UINavigationController>(app.launched->window()->rootViewController());
+    auto navigation = std::dynamic_pointer_cast<UINavigationController>(
+        app.launched->window()->rootViewController());
     navigation->popViewControllerAnimated(false);
     app.host->advance(0.5);
   }
@@ -59,13 +60,11 @@ TEST(AppLaunch, GetStartedCountsEveryTap) {
 // Each activation schedules one tracking request, 0.2 s after itself.
 TEST(AppLaunch, EveryActivationAsksForTrackingAFifthOfASecondLater) {
   std::vector<double> asked;
-  platform::RunLoop* loop = nullptr;
   platform::setTrackingAuthorizationService([&](ATTrackingManager::CompletionHandler) {
-    asked.push_back(loop->now());
+    asked.push_back(platform::RunLoop::main()->now());
   });
   LaunchedApp app;  // the launch activates the scene once, at time 0
   ASSERT_TRUE(app.launched);
-  loop = &app.launched->runLoop();
   app.launched->enterBackground();
   app.host->advance(0.7);
   app.launched->enterForeground();
@@ -77,7 +76,8 @@ TEST(AppLaunch, EveryActivationAsksForTrackingAFifthOfASecondLater) {
   platform::setTrackingAuthorizationService(nullptr);
   ASSERT_EQ(asked.size(), 3u);
   const double expected[] = {0.2, 1.4, 1.5};
-  for (std::size_t i = 0; i < 3; ++i) EXPECT_NEAR(asked[i], expected[i], 1.0 / 60 + 1e-9) << i;
+  for (std::size_t i = 0; i < 3; ++i)
+    EXPECT_NEAR(asked[i], expected[i], 1.0 / 60 + 1e-9) << i;
 }
 
 TEST(SceneDelegate, ANonWindowSceneChangesNothing) {
@@ -86,9 +86,9 @@ TEST(SceneDelegate, ANonWindowSceneChangesNothing) {
   const auto window = appDelegate(app)->window();
   auto other = std::make_shared<SceneDelegate>();
   other->setWindow(std::make_shared<UIWindow>());
-  other->willConnectToSession(
-      std::make_shared<UIScene>(std::make_shared<UISceneSession>(UIWindowSceneSessionRoleApplication)),
-      nullptr, {});
+  other->willConnectToSession(std::make_shared<UIScene>(std::make_shared<UISceneSession>(
+                                  UIWindowSceneSessionRoleApplication)),
+                              nullptr, {});
   EXPECT_EQ(appDelegate(app)->window(), window);
   EXPECT_EQ(other->window()->overrideUserInterfaceStyle(), UIUserInterfaceStyleUnspecified);
 }
@@ -110,8 +110,10 @@ TEST(SceneDelegate, ASecondWindowSceneTakesOverTheSharedWindow) {
 TEST(AppDelegate, FinishesLaunchingAndNamesTheDefaultConfigurationForAnyRole) {
   auto delegate = std::make_shared<AppDelegate>();
   EXPECT_TRUE(delegate->didFinishLaunchingWithOptions(nullptr, std::nullopt));
-  EXPECT_TRUE(delegate->didFinishLaunchingWithOptions(nullptr, UIApplicationLaunchOptions{{"k", "v"}}));
-  for (const std::string role : {UIWindowSceneSessionRoleApplication, std::string("SecondScreenRole")}) {
+  EXPECT_TRUE(
+      delegate->didFinishLaunchingWithOptions(nullptr, UIApplicationLaunchOptions{{"k", "v"}}));
+  for (const std::string& role :
+       {UIWindowSceneSessionRoleApplication, std::string("SecondScreenRole")}) {
     const auto configuration = delegate->configurationForConnectingSceneSession(
         nullptr, std::make_shared<UISceneSession>(role), {});
     EXPECT_EQ(configuration->name(), "Default Configuration");

@@ -21,16 +21,17 @@ struct LaunchedApp {
     options.host = platform::HostKind::headless;
     options.deviceSize = device;
     options.scale = scale;
-    if (const char* bundle = std::getenv("QUOTES_BUNDLE")) options.bundle = bundle;
+    if (const char* bundle = std::getenv("QUOTES_BUNDLE"))
+      options.bundle = bundle;
     std::string error;
-    launched = platform::LaunchedApplication::launch(options, NSStringFromClass<AppDelegate>(),
-                                                     error);
+    launched =
+        platform::LaunchedApplication::launch(options, NSStringFromClass<AppDelegate>(), error);
     if (!launched) {
       ADD_FAILURE() << "cannot launch: " << error;
       return;
     }
     host = std::make_unique<platform::HeadlessHost>(launched->runLoop(), *launched->virtualClock(),
-                                                     launched->window());
+                                                    launched->window());
     host->advance(0.5);
   }
 
