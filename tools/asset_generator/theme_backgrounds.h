@@ -1,0 +1,19 @@
+#pragma once
+
+#include "tools/asset_generator/picture.h"
+
+namespace assets {
+
+inline constexpr int kThemeCount = 62;
+inline constexpr double kThemeWidth = 375;
+inline constexpr double kThemeHeight = 812;
+
+// Theme background "BG<number>", number from 1 to kThemeCount: dark enough behind the middle of
+// the screen for white quote text, each with its own palette and pattern.
+Picture themeBackground(int number);
+
+// Of the pixels in the middle 80 % of the width and 50 % of the height, the share whose relative
+// luminance is at most 0.30: white text on them has a contrast of 3:1 or more.
+double readableShare(cairo_surface_t* surface);
+
+}  // namespace assets
