@@ -1,7 +1,11 @@
 #include "tools/asset_generator/picture.h"
 
+#include <png.h>
+
 #include <cmath>
+#include <cstdint>
 #include <stdexcept>
+#include <vector>
 
 namespace assets {
 
@@ -36,9 +40,38 @@ Surface reduce(cairo_surface_t* source, int width, int height) {
 }
 
 void writePng(cairo_surface_t* surface, const std::string& path) {
-  if (const auto status = cairo_surface_write_to_png(surface, path.c_str());
-      status != CAIRO_STATUS_SUCCESS) {
-    throw std::runtime_error("cannot write " + path + ": " + cairo_status_to_string(status));
+  const int width = cairo_image_surface_get_width(surface);
+  const int height = cairo_image_surface_get_height(surface);
+  const int stride = cairo_image_surface_get_stride(surface);
+  const unsigned char* data = cairo_image_surface_get_data(surface);
+
+  // Cairo keeps premultiplied native-endian ARGB; PNG wants straight RGBA bytes.
+  std::vector<unsigned char> rows(static_cast<size_t>(width) * height * 4);
+  for (int y = 0; y < height; ++y) {
+    const auto* source = reinterpret_cast<const std::uint32_t*>(data + y * stride);
+    unsigned char* target = rows.data() + static_cast<size_t>(y) * width * 4;
+    for (int x = 0; x < width; ++x) {
+      const std::uint32_t pixel = source[x];
+      const unsigned alpha = pixel >> 24;
+      const auto straight = [alpha](unsigned value) {
+        return static_cast<unsigned char>(alpha == 0 ? 0 : (value * 255 + alpha / 2) / alpha);
+      };
+      target[x * 4 + 0] = straight((pixel >> 16) & 0xff);
+      target[x * 4 + 1] = straight((pixel >> 8) & 0xff);
+      target[x * 4 + 2] = straight(pixel & 0xff);
+      target[x * 4 + 3] = static_cast<unsigned char>(alpha);
+    }
+  }
+
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  image.width = static_cast<png_uint_32>(width);
+  image.height = static_cast<png_uint_32>(height);
+  image.format = PNG_FORMAT_RGBA;
+  // Fast compression: the pictures are drawn on every fresh build, and size matters little.
+  image.flags = PNG_IMAGE_FLAG_FAST;
+  if (!png_image_write_to_file(&image, path.c_str(), 0, rows.data(), 0, nullptr)) {
+    throw std::runtime_error("cannot write " + path + ": " + image.message);
   }
 }
 

@@ -308,38 +308,42 @@ void drawTheme(cairo_t* cr, const Theme& theme, double scrim) {
   drawScrim(cr, theme.shade, scrim, kThemeWidth, kThemeHeight);
 }
 
-}  // namespace
-
-double readableShare(cairo_surface_t* surface) {
+// Of the pixels in the middle 80 % of the width and 50 % of the height, the share whose relative
+// luminance is at most 0.30 (3:1 against white) once the scrim of that strength covers them.
+double readableShare(cairo_surface_t* surface, const Colour& shade, double strength) {
   const int width = cairo_image_surface_get_width(surface);
   const int height = cairo_image_surface_get_height(surface);
   const int stride = cairo_image_surface_get_stride(surface);
   const unsigned char* data = cairo_image_surface_get_data(surface);
+  const auto cover = [&](std::uint32_t channel, double shadeChannel) {
+    return static_cast<std::uint8_t>(
+        std::lround(channel * (1 - strength) + shadeChannel * 255 * strength));
+  };
   long readable = 0;
   long total = 0;
   for (int y = height / 4; y < height - height / 4; ++y) {
     const auto* row = reinterpret_cast<const std::uint32_t*>(data + y * stride);
     for (int x = width / 10; x < width - width / 10; ++x) {
       const std::uint32_t pixel = row[x];  // opaque, so premultiplication changes nothing
-      readable += relativeLuminance(static_cast<std::uint8_t>(pixel >> 16),
-                                    static_cast<std::uint8_t>(pixel >> 8),
-                                    static_cast<std::uint8_t>(pixel)) <= 0.30;
+      readable += relativeLuminance(cover((pixel >> 16) & 0xff, shade.red),
+                                    cover((pixel >> 8) & 0xff, shade.green),
+                                    cover(pixel & 0xff, shade.blue)) <= 0.30;
       ++total;
     }
   }
   return static_cast<double>(readable) / static_cast<double>(total);
 }
 
+}  // namespace
+
 Picture themeBackground(int number) {
   const Theme theme = themeFor(number);
   // The lightest scrim that leaves 97 % of the band readable: a margin over the 95 % asked for.
+  // The band lies wholly under the scrim's full strength, so one drawing without it will do.
+  const Picture bare{"", kThemeWidth, kThemeHeight, [&](cairo_t* cr) { drawTheme(cr, theme, 0); }};
+  const auto surface = render(bare, 1);
   double scrim = 0;
-  while (scrim < 0.9) {
-    const Picture trial{"", kThemeWidth, kThemeHeight,
-                        [&](cairo_t* cr) { drawTheme(cr, theme, scrim); }};
-    if (readableShare(render(trial, 1).get()) >= 0.97) {
-      break;
-    }
+  while (scrim < 0.9 && readableShare(surface.get(), theme.shade, scrim) < 0.97) {
     scrim += 0.05;
   }
   return {"BG" + std::to_string(number), kThemeWidth, kThemeHeight,

@@ -12,8 +12,4 @@ inline constexpr double kThemeHeight = 812;
 // the screen for white quote text, each with its own palette and pattern.
 Picture themeBackground(int number);
 
-// Of the pixels in the middle 80 % of the width and 50 % of the height, the share whose relative
-// luminance is at most 0.30: white text on them has a contrast of 3:1 or more.
-double readableShare(cairo_surface_t* surface);
-
 }  // namespace assets
