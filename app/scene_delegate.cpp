@@ -1,6 +1,7 @@
 #include "app/scene_delegate.h"
 
 #include "app/app_delegate.h"
+#include "app/tracking_permission.h"
 #include "platform/foundation/ns_class_registry.h"
 #include "platform/uikit/ui_application.h"
 #include "platform/uikit/ui_window.h"
@@ -19,4 +20,8 @@ void SceneDelegate::willConnectToSession(const std::shared_ptr<UIScene>& scene,
   }
   if (window_)
     window_->setOverrideUserInterfaceStyle(UIUserInterfaceStyleLight);
+}
+
+void SceneDelegate::sceneDidBecomeActive(const std::shared_ptr<UIScene>&) {
+  scheduleTrackingPermissionRequest();
 }

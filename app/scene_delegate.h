@@ -19,6 +19,7 @@ class SceneDelegate : public UIResponder, public UIWindowSceneDelegate {
   void willConnectToSession(const std::shared_ptr<UIScene>& scene,
                             const std::shared_ptr<UISceneSession>& session,
                             const UISceneConnectionOptions& options) override;
+  void sceneDidBecomeActive(const std::shared_ptr<UIScene>& scene) override;
 
  private:
   std::shared_ptr<UIWindow> window_;

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <functional>
 #include <string_view>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -60,6 +61,22 @@ const std::vector<Setting>& settings() {
          if (version)
            o.systemVersion = *version;
          return version.has_value();
+       }},
+      {"--tracking", "QUOTES_TRACKING", "not-determined, restricted, denied or authorized",
+       [](LaunchOptions& o, std::string_view v) {
+         using Status = ATTrackingManagerAuthorizationStatus;
+         static constexpr std::pair<std::string_view, Status> names[] = {
+             {"not-determined", Status::notDetermined},
+             {"restricted", Status::restricted},
+             {"denied", Status::denied},
+             {"authorized", Status::authorized}};
+         for (const auto& [name, status] : names) {
+           if (v == name) {
+             o.trackingStatus = status;
+             return true;
+           }
+         }
+         return false;
        }},
       {"--host", "QUOTES_HOST", "window or headless",
        [](LaunchOptions& o, std::string_view v) {
@@ -155,6 +172,8 @@ const char* LaunchOptions::usage() {
          "  --device=WIDTHxHEIGHT   screen size in points (default 375x812)\n"
          "  --scale=N               pixels per point, 1 to 4 (default 1)\n"
          "  --system-version=V      the system version the app sees (default 17.0)\n"
+         "  --tracking=STATUS       the tracking authorisation every request gets: not-determined\n"
+         "                          (default), restricted, denied or authorized\n"
          "  --host=window|headless  a desktop window, or off-screen (default: window when there "
          "is a display)\n"
          "  --tour=FOLDER           run the headless tour, one screenshot per step into FOLDER\n"

@@ -7,6 +7,7 @@
 
 #include "platform/coregraphics/cg_geometry.h"
 #include "platform/foundation/ns_process_info.h"
+#include "platform/tracking/at_tracking_manager.h"
 
 namespace platform {
 
@@ -18,6 +19,8 @@ struct LaunchOptions {
   CGSize deviceSize{375, 812};  // points
   CGFloat scale = 1;
   NSOperatingSystemVersion systemVersion{17, 0, 0};
+  ATTrackingManagerAuthorizationStatus trackingStatus =
+      ATTrackingManagerAuthorizationStatus::notDetermined;
   HostKind host = HostKind::window;
   std::optional<std::filesystem::path> tourFolder;  // headless: where the tour's screenshots go
   std::optional<std::filesystem::path> bundle;

@@ -1,10 +1,10 @@
 #include "platform/host/launched_application.h"
 
-#include <unistd.h>
-
+#include "platform/foundation/ns_bundle.h"
 #include "platform/foundation/ns_class_registry.h"
 #include "platform/foundation/ns_process_info.h"
 #include "platform/foundation/ns_user_defaults.h"
+#include "platform/tracking/at_tracking_manager.h"
 #include "platform/uikit/ui_screen.h"
 #include "platform/uikit/ui_storyboard.h"
 #include "platform/uikit/ui_window.h"
@@ -35,13 +35,16 @@ LaunchedApplication::~LaunchedApplication() {
 
 std::unique_ptr<LaunchedApplication> LaunchedApplication::launch(
     const LaunchOptions& options, const std::string& delegateClassName, std::string& error) {
-  const std::filesystem::path bundle = bundleFolder(options);
+  if (options.bundle)
+    setMainBundlePath(options.bundle->string());
+  const std::filesystem::path bundle = NSBundle::mainBundle()->bundlePath();
   auto info = BundleInfo::load(bundle / "Info.json", error);
   if (!info)
     return nullptr;
 
   configureMainScreen(options.deviceSize, options.scale);
   NSProcessInfo::processInfo().setOperatingSystemVersion(options.systemVersion);
+  setTrackingAuthorizationStatus(options.trackingStatus);
   if (options.configFolder) {
     NSUserDefaults::setStandardUserDefaults(
         std::make_shared<NSUserDefaults>(*options.configFolder / "quotes" / "defaults.json"));

@@ -12,8 +12,9 @@ using platform::LaunchOptions;
 class Options : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (const char* name : {"QUOTES_DEVICE", "QUOTES_SCALE", "QUOTES_SYSTEM_VERSION",
-                             "QUOTES_HOST", "QUOTES_BUNDLE", "DISPLAY", "WAYLAND_DISPLAY"}) {
+    for (const char* name :
+         {"QUOTES_DEVICE", "QUOTES_SCALE", "QUOTES_SYSTEM_VERSION", "QUOTES_HOST", "QUOTES_BUNDLE",
+          "QUOTES_TRACKING", "DISPLAY", "WAYLAND_DISPLAY"}) {
       ::unsetenv(name);
     }
   }
@@ -56,9 +57,10 @@ TEST_F(Options, DefaultsFollowTheDisplayAndTheEnvironmentYieldsToTheCommandLine)
 }
 
 TEST_F(Options, RejectsValuesItCannotTakeWithAMessageNamingTheOption) {
-  const char* bad[] = {
-      "--device=375", "--device=375x0",    "--device=axb",         "--scale=0.5", "--scale=two",
-      "--scale=nan",  "--system-version=", "--system-version=x.1", "--host=tv",   "--tour="};
+  const char* bad[] = {"--device=375",      "--device=375x0",       "--device=axb",
+                       "--scale=0.5",       "--scale=two",          "--scale=nan",
+                       "--system-version=", "--system-version=x.1", "--host=tv",
+                       "--tour=",           "--tracking=yes",       "--tracking=Authorized"};
   for (const char* argument : bad) {
     SCOPED_TRACE(argument);
     std::vector<std::string> arguments = {"quotes", argument};
@@ -70,6 +72,28 @@ TEST_F(Options, RejectsValuesItCannotTakeWithAMessageNamingTheOption) {
   std::vector<std::string> none = {"quotes"};
   EXPECT_FALSE(parse(none));
   EXPECT_NE(error_.find("QUOTES_HOST"), std::string::npos);
+}
+
+TEST_F(Options, TrackingStatusComesFromTheOptionOrTheEnvironment) {
+  using Status = ATTrackingManagerAuthorizationStatus;
+  std::vector<std::string> none = {"quotes"};
+  EXPECT_EQ(parse(none)->trackingStatus, Status::notDetermined);
+  const std::pair<const char*, Status> cases[] = {{"not-determined", Status::notDetermined},
+                                                  {"restricted", Status::restricted},
+                                                  {"denied", Status::denied},
+                                                  {"authorized", Status::authorized}};
+  for (const auto& [name, status] : cases) {
+    SCOPED_TRACE(name);
+    std::vector<std::string> arguments = {"quotes", std::string("--tracking=") + name};
+    EXPECT_EQ(parse(arguments)->trackingStatus, status);
+    ::setenv("QUOTES_TRACKING", name, 1);
+    EXPECT_EQ(parse(none)->trackingStatus, status);
+  }
+  std::vector<std::string> arguments = {"quotes", "--tracking=denied"};
+  EXPECT_EQ(parse(arguments)->trackingStatus, Status::denied) << "the option beats the variable";
+  ::setenv("QUOTES_TRACKING", "yes", 1);
+  EXPECT_FALSE(parse(none));
+  EXPECT_NE(error_.find("QUOTES_TRACKING"), std::string::npos);
 }
 
 }  // namespace
