@@ -5,6 +5,7 @@
 
 #include "platform/uikit/canvas.h"
 #include "platform/uikit/text_layout.h"
+#include "platform/uikit/ui_font.h"
 
 namespace platform {
 namespace {
@@ -18,13 +19,9 @@ constexpr CGFloat bottomMargin = 72;
 constexpr CGFloat widestText = 300;
 
 const PangoFontDescription* messageFont() {
-  static PangoFontDescription* font = [] {
-    PangoFontDescription* description = pango_font_description_new();
-    pango_font_description_set_family(description, "sans-serif");
-    pango_font_description_set_absolute_size(description, 15 * PANGO_SCALE);
-    return description;
-  }();
-  return font;
+  // Kept for the life of the process: styles hold only the font's description.
+  static const std::shared_ptr<UIFont> font = UIFont::systemFontOfSize(15);
+  return font->pangoDescription();
 }
 
 TextStyle messageStyle() {

@@ -68,6 +68,8 @@ void UIScrollView::setContentOffset(const CGPoint& offset) {
 }
 
 void UIScrollView::setContentSize(const CGSize& size) {
+  if (size == contentSize_)
+    return;
   contentSize_ = size;
   setNeedsLayout();
 }
