@@ -1,0 +1,163 @@
+// What a user feels of the quote reader: opening a category (the reader made from the
+// storyboard, its view loaded and its first frame drawn), one reader frame at scale 2, and the
+// frames of a page turn.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/app_delegate.h"
+#include "platform/foundation/ns_class_registry.h"
+#include "platform/foundation/ns_user_defaults.h"
+#include "platform/host/headless_host.h"
+#include "platform/host/launched_application.h"
+#include "platform/store/sk_store_review_controller.h"
+#include "platform/uikit/ui_navigation_controller.h"
+#include "platform/uikit/ui_storyboard.h"
+#include "platform/uikit/ui_window.h"
+#include "review/app_opened_count.h"
+#include "screens/quotes_view_controller.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr long kKarma = 7;
+
+// The application launched headless at `scale` with user defaults of its own, on its home
+// screen. The review check that every opening runs asks quietly: the count is 5 and the store
+// is a no-op, so nothing is printed among the results.
+struct Reader {
+  explicit Reader(CGFloat scale) {
+    config = fs::temp_directory_path() / ("quotes-reader-bench-" + std::to_string(::getpid()));
+    platform::LaunchOptions options;
+    options.host = platform::HostKind::headless;
+    options.scale = scale;
+    options.configFolder = config;
+    const char* bundle = std::getenv("QUOTES_BUNDLE");
+    options.bundle = bundle != nullptr ? fs::path(bundle) : fs::path(QUOTES_BUNDLE_DIR);
+    launched =
+        platform::LaunchedApplication::launch(options, NSStringFromClass<AppDelegate>(), error);
+    if (!launched)
+      return;
+    NSUserDefaults::standardUserDefaults()->setInteger(5, kAppOpenedCountKey);
+    platform::setStoreReviewService([](const std::shared_ptr<UIWindowScene>&) {});
+    host = std::make_unique<platform::HeadlessHost>(launched->runLoop(), *launched->virtualClock(),
+                                                    launched->window());
+    navigation =
+        std::dynamic_pointer_cast<UINavigationController>(launched->window()->rootViewController());
+    host->advance(0.5);
+  }
+  ~Reader() {
+    platform::setStoreReviewService(nullptr);
+    fs::remove_all(config);
+  }
+
+  std::shared_ptr<QuotesViewController> open(long category) {
+    auto reader = std::dynamic_pointer_cast<QuotesViewController>(
+        navigation->topViewController()->storyboard()->instantiateViewControllerWithIdentifier(
+            "QuotesViewController"));
+    reader->setIndexNo(category);
+    navigation->pushViewController(reader, false);
+    host->frame();
+    return reader;
+  }
+
+  fs::path config;
+  std::string error;
+  std::unique_ptr<platform::LaunchedApplication> launched;
+  std::unique_ptr<platform::HeadlessHost> host;
+  std::shared_ptr<UINavigationController> navigation;
+};
+
+double millisecondsSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+      .count();
+}
+
+void OpenCategoryToFirstFrame(benchmark::State& state) {
+  Reader app(1);
+  if (!app.launched) {
+    state.SkipWithError(app.error.c_str());
+    return;
+  }
+  for (auto _ : state) {
+    const auto reader = app.open(kKarma);
+    state.PauseTiming();
+    if (reader->msgTable()->visibleCells().size() != 1) {
+      state.SkipWithError("the first frame shows no page");
+      return;
+    }
+    app.navigation->popViewControllerAnimated(false);
+    app.host->frame();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(OpenCategoryToFirstFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+void ReaderFrameAtScale2(benchmark::State& state) {
+  Reader app(2);
+  if (!app.launched) {
+    state.SkipWithError(app.error.c_str());
+    return;
+  }
+  app.open(kKarma);
+  app.host->advance(4);  // the swipe hint has come and gone
+  for (auto _ : state) {
+    app.launched->window()->markNeedsDisplay();
+    app.host->frame();
+  }
+}
+BENCHMARK(ReaderFrameAtScale2)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// Each iteration is one frame of a page turn, back and forth between the first pages of
+// "friendship"; the slowest frame is reported beside the times.
+void PageTurnFrameAtScale2(benchmark::State& state) {
+  Reader app(2);
+  if (!app.launched) {
+    state.SkipWithError(app.error.c_str());
+    return;
+  }
+  const auto reader = app.open(1);
+  app.host->advance(4);
+  const auto table = reader->msgTable();
+  CGFloat direction = 1;
+  double slowest = 0;
+  for (auto _ : state) {
+    if (!table->isDecelerating()) {
+      if (table->contentOffset().y >= 3 * 812)
+        direction = -1;
+      else if (table->contentOffset().y <= 0)
+        direction = 1;
+      app.launched->window()->sendScrollWheel(CGPointMake(187, 400), direction);
+    }
+    const auto start = std::chrono::steady_clock::now();
+    app.host->advance(platform::HeadlessHost::frameInterval);
+    const double frame = millisecondsSince(start);
+    slowest = std::max(slowest, frame);
+    state.SetIterationTime(frame / 1000);
+  }
+  state.counters["slowest_frame_ms"] = slowest;
+}
+BENCHMARK(PageTurnFrameAtScale2)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(600)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+}  // namespace
+
+BENCHMARK_MAIN();
