@@ -72,7 +72,8 @@ void UITableView::reloadData() {
 
 void UITableView::reloadRowsIfNeeded() {
   const CGSize size = bounds().size;
-  if (!needsReload_ && !needsHeights_ && size == laidOutSize_)
+  // Not while rows are being prepared: the cells in view are being changed.
+  if (preparingRows_ || (!needsReload_ && !needsHeights_ && size == laidOutSize_))
     return;
   const bool reload = needsReload_;
   needsReload_ = needsHeights_ = false;
@@ -131,14 +132,22 @@ std::vector<NSIndexPath> UITableView::indexPathsForVisibleRows() const {
 }
 
 void UITableView::layoutSubviews() {
-  reloadRowsIfNeeded();
-  const CGRect visibleArea = bounds();
-  visible_.moveTo(
-      rows_.visibleRows(visibleArea.origin.y, CGRectGetHeight(visibleArea)),
-      [this](std::size_t, std::shared_ptr<UITableViewCell> cell) { letGo(std::move(cell)); },
-      [this](std::size_t row) { return prepareRow(row); });
-  for (const auto& [row, cell] : visible_.cells())
-    cell->setFrame(rows_.frameOfRow(row, CGRectGetWidth(visibleArea)));
+  // A reload asked for while the rows were prepared is done at once, in a second pass; one asked
+  // for again in that pass waits for the next layout.
+  for (int pass = 0; pass < 2; ++pass) {
+    reloadRowsIfNeeded();
+    const CGRect visibleArea = bounds();
+    preparingRows_ = true;
+    visible_.moveTo(
+        rows_.visibleRows(visibleArea.origin.y, CGRectGetHeight(visibleArea)),
+        [this](std::size_t, std::shared_ptr<UITableViewCell> cell) { letGo(std::move(cell)); },
+        [this](std::size_t row) { return prepareRow(row); });
+    preparingRows_ = false;
+    for (const auto& [row, cell] : visible_.cells())
+      cell->setFrame(rows_.frameOfRow(row, CGRectGetWidth(visibleArea)));
+    if (!needsReload_)
+      break;
+  }
 }
 
 std::shared_ptr<UITableViewCell> UITableView::prepareRow(std::size_t row) {

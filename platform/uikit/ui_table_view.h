@@ -101,6 +101,7 @@ class UITableView : public UIScrollView {
   platform::VisibleCells<UITableViewCell> visible_;
   bool needsReload_ = true;
   bool needsHeights_ = false;
+  bool preparingRows_ = false;
   bool reportedMissingCell_ = false;  // once per reload, not once per frame
   CGSize laidOutSize_ = CGSizeZero;
   std::optional<NSIndexPath> selected_;

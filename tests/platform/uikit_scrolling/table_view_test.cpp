@@ -206,4 +206,24 @@ TEST_F(TableViewTest, AnIdentifierWithoutAPrototypeGivesNoCellAndSaysSo) {
   EXPECT_TRUE(table->visibleCells().empty());
 }
 
+TEST_F(TableViewTest, AReloadAskedForWhileARowIsPreparedFollowsThoseRows) {
+  struct Reloading : Rows {
+    bool reloaded = false;
+    std::shared_ptr<UITableViewCell> cellForRowAtIndexPath(UITableView& table,
+                                                           const NSIndexPath& indexPath) override {
+      if (!reloaded) {
+        reloaded = true;
+        table.reloadData();
+      }
+      return Rows::cellForRowAtIndexPath(table, indexPath);
+    }
+  };
+  auto reloading = std::make_shared<Reloading>();
+  reloading->count = 20;
+  table->setDataSource(reloading);
+  fixture.host.frame();
+  EXPECT_EQ(reloading->prepared, (std::vector<long>{0, 1, 2, 0, 1, 2}));
+  EXPECT_EQ(table->visibleCells().size(), 3u);
+}
+
 }  // namespace
