@@ -24,4 +24,22 @@ const PangoFontDescription* barButtonFont() {
   return font;
 }
 
+const PangoFontDescription* alertTitleFont() {
+  static PangoFontDescription* font = makeFont(17, PANGO_WEIGHT_SEMIBOLD);
+  return font;
+}
+
+const PangoFontDescription* alertMessageFont() {
+  static PangoFontDescription* font = makeFont(13, PANGO_WEIGHT_NORMAL);
+  return font;
+}
+
+const PangoFontDescription* alertButtonFont() {
+  return barButtonFont();
+}
+
+const PangoFontDescription* alertCancelButtonFont() {
+  return alertTitleFont();
+}
+
 }  // namespace platform

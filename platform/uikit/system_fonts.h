@@ -4,8 +4,12 @@
 
 namespace platform {
 
-// The faces the platform draws its own chrome with (status bar, navigation bar).
+// The faces the platform draws its own chrome with (status bar, navigation bar, alerts).
 const PangoFontDescription* statusBarFont();
 const PangoFontDescription* barButtonFont();
+const PangoFontDescription* alertTitleFont();
+const PangoFontDescription* alertMessageFont();
+const PangoFontDescription* alertButtonFont();
+const PangoFontDescription* alertCancelButtonFont();
 
 }  // namespace platform
