@@ -3,6 +3,7 @@
 #include <sys/mman.h>
 
 #include <cstdlib>
+#include <limits>
 #include <utility>
 
 namespace platform {
@@ -10,13 +11,16 @@ namespace {
 
 constexpr std::size_t kPage = 4096;
 constexpr std::size_t kHugePage = std::size_t{2} << 20;
+// Below glibc's largest mmap threshold malloc recycles freed memory, which costs no page
+// faults; above it every buffer would be a fresh mapping of small pages.
+constexpr std::size_t kMappedFrom = std::size_t{32} << 20;
 
 }  // namespace
 
 PixelMemory::PixelMemory(std::size_t size) {
-  if (size < kHugePage) {
+  if (size < kMappedFrom) {
     data_ = static_cast<std::uint8_t*>(std::calloc(size, 1));
-  } else {
+  } else if (size <= std::numeric_limits<std::size_t>::max() - kHugePage) {
     // Mapped a huge page larger than needed, then trimmed to start on a huge-page boundary:
     // an unaligned start would leave the first and last megabytes in small pages.
     void* mapped =
@@ -64,7 +68,7 @@ void PixelMemory::release(void* data, std::size_t size) {
   if (data == nullptr) {
     return;
   }
-  if (size < kHugePage) {
+  if (size < kMappedFrom) {
     std::free(data);
   } else {
     munmap(data, size);

@@ -5,7 +5,7 @@
 
 namespace platform {
 
-// Zeroed memory for pixels. A large bitmap is mapped on its own and asks for huge pages:
+// Zeroed memory for pixels. A very large bitmap is mapped on its own and asks for huge pages:
 // touching fresh memory page by page can cost more than drawing into it.
 class PixelMemory {
  public:

@@ -1,7 +1,6 @@
 #include "platform/host/launched_application.h"
 
-#include <unistd.h>
-
+#include "platform/foundation/ns_bundle.h"
 #include "platform/foundation/ns_class_registry.h"
 #include "platform/foundation/ns_process_info.h"
 #include "platform/foundation/ns_user_defaults.h"
@@ -36,7 +35,9 @@ LaunchedApplication::~LaunchedApplication() {
 
 std::unique_ptr<LaunchedApplication> LaunchedApplication::launch(
     const LaunchOptions& options, const std::string& delegateClassName, std::string& error) {
-  const std::filesystem::path bundle = bundleFolder(options);
+  if (options.bundle)
+    setMainBundlePath(options.bundle->string());
+  const std::filesystem::path bundle = NSBundle::mainBundle()->bundlePath();
   auto info = BundleInfo::load(bundle / "Info.json", error);
   if (!info)
     return nullptr;

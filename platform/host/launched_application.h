@@ -60,7 +60,4 @@ class LaunchedApplication {
   std::shared_ptr<UIWindow> window_;
 };
 
-// The bundle folder: the one the options name, else the folder of the running executable.
-std::filesystem::path bundleFolder(const LaunchOptions& options);
-
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include <iostream>
 #include <vector>
 
+#include "platform/foundation/ns_bundle.h"
 #include "platform/host/headless_host.h"
 #include "platform/host/headless_tour.h"
 #include "platform/host/launched_application.h"
@@ -23,7 +24,8 @@ std::filesystem::path newTourFolder() {
 int runHeadless(platform::LaunchedApplication& launched, const platform::LaunchOptions& options) {
   platform::HeadlessHost host(launched.runLoop(), *launched.virtualClock(), launched.window());
   const auto folder = options.tourFolder ? *options.tourFolder : newTourFolder();
-  return platform::runTour(host, platform::bundleFolder(options) / "tour.json", folder);
+  return platform::runTour(
+      host, std::filesystem::path(NSBundle::mainBundle()->bundlePath()) / "tour.json", folder);
 }
 
 int runInWindow(platform::LaunchedApplication& launched) {

@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "platform/uikit/canvas.h"
-#include "platform/uikit/system_fonts.h"
 #include "platform/uikit/text_layout.h"
 #include "platform/uikit/ui_control.h"
+#include "platform/uikit/ui_font.h"
 #include "platform/uikit/ui_screen.h"
 
 namespace platform {
@@ -27,6 +27,23 @@ constexpr CGFloat bottomInset = 20;
 constexpr CGFloat buttonTitleInset = 8;
 // Room kept above and below the card; the text gives way before the buttons leave the screen.
 constexpr CGFloat screenMargin = 44;
+
+// Kept for the life of the process: text styles hold only the fonts' descriptions.
+const PangoFontDescription* titleFont() {
+  static const std::shared_ptr<UIFont> font = UIFont::boldSystemFontOfSize(17);
+  return font->pangoDescription();
+}
+
+const PangoFontDescription* messageFont() {
+  static const std::shared_ptr<UIFont> font = UIFont::systemFontOfSize(13);
+  return font->pangoDescription();
+}
+
+const PangoFontDescription* buttonFont(UIAlertActionStyle style) {
+  static const std::shared_ptr<UIFont> regular = UIFont::systemFontOfSize(17);
+  static const std::shared_ptr<UIFont> bold = UIFont::boldSystemFontOfSize(17);
+  return (style == UIAlertActionStyleCancel ? bold : regular)->pangoDescription();
+}
 
 CGFloat hairline() {
   return 1.0 / UIScreen::mainScreen()->scale();
@@ -61,8 +78,8 @@ class AlertView::Card : public UIView {
   }
 
   CGFloat naturalContentHeight() const {
-    const CGFloat title = paragraphHeight(title_, alertTitleFont());
-    const CGFloat message = paragraphHeight(message_, alertMessageFont());
+    const CGFloat title = paragraphHeight(title_, titleFont());
+    const CGFloat message = paragraphHeight(message_, messageFont());
     if (title == 0 && message == 0)
       return 0;
     const CGFloat spacing = title > 0 && message > 0 ? titleMessageSpacing : 0;
@@ -95,12 +112,12 @@ class AlertView::Card : public UIView {
     const CGFloat width = rect.size.width - 2 * textInset;
     CGFloat y = topInset;
     if (!title_.empty()) {
-      const TextLayout title(title_, paragraphStyle(alertTitleFont()), width);
+      const TextLayout title(title_, paragraphStyle(titleFont()), width);
       title.draw(canvas, CGPointMake(textInset, y), textColor);
       y += title.size().height + titleMessageSpacing;
     }
     if (!message_.empty()) {
-      const TextLayout message(message_, paragraphStyle(alertMessageFont()), width);
+      const TextLayout message(message_, paragraphStyle(messageFont()), width);
       message.draw(canvas, CGPointMake(textInset, y), textColor);
     }
   }
@@ -142,8 +159,7 @@ class AlertView::Button : public UIControl {
  private:
   TextStyle titleStyle() const {
     TextStyle style;
-    style.font =
-        action_->style() == UIAlertActionStyleCancel ? alertCancelButtonFont() : alertButtonFont();
+    style.font = buttonFont(action_->style());
     style.alignment = NSTextAlignmentCenter;
     return style;
   }

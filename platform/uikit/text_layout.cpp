@@ -1,5 +1,7 @@
 #include "platform/uikit/text_layout.h"
 
+#include "platform/uikit/font_registry.h"
+
 #include <pango/pangocairo.h>
 
 #include <algorithm>
@@ -8,10 +10,6 @@
 
 namespace platform {
 namespace {
-
-PangoFontMap* textFontMap() {
-  return pango_cairo_font_map_get_default();
-}
 
 PangoAlignment pangoAlignment(NSTextAlignment alignment) {
   switch (alignment) {
@@ -48,7 +46,7 @@ void TextLayout::Deleter::operator()(void* object) const {
 }
 
 TextLayout::TextLayout(const std::string& text, const TextStyle& style, CGFloat width) {
-  PangoContext* context = pango_font_map_create_context(textFontMap());
+  PangoContext* context = pango_font_map_create_context(bundleFontMap());
   // Unhinted metrics: text measures the same at every scale it is later drawn at.
   cairo_font_options_t* options = cairo_font_options_create();
   cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);

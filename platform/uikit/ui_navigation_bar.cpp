@@ -1,8 +1,8 @@
 #include "platform/uikit/ui_navigation_bar.h"
 
 #include "platform/uikit/canvas.h"
-#include "platform/uikit/system_fonts.h"
 #include "platform/uikit/text_layout.h"
+#include "platform/uikit/ui_font.h"
 #include "platform/uikit/ui_window.h"
 
 namespace {
@@ -11,7 +11,9 @@ constexpr const char* backTitle = "\u2039 Back";
 
 platform::TextStyle backTitleStyle() {
   platform::TextStyle style;
-  style.font = platform::barButtonFont();
+  // Kept for the life of the process: the style holds only the font's description.
+  static const std::shared_ptr<UIFont> backFont = UIFont::systemFontOfSize(17);
+  style.font = backFont->pangoDescription();
   return style;
 }
 

@@ -1,8 +1,8 @@
 #include "platform/uikit/ui_window.h"
 
 #include "platform/uikit/canvas.h"
-#include "platform/uikit/system_fonts.h"
 #include "platform/uikit/text_layout.h"
+#include "platform/uikit/ui_font.h"
 #include "platform/uikit/ui_screen.h"
 
 UIWindow::UIWindow() : UIWindow(UIScreen::mainScreen()->bounds()) {}
@@ -101,7 +101,9 @@ void UIWindow::drawStatusBar(platform::Canvas& canvas) const {
   const CGFloat width = CGRectGetWidth(bounds());
 
   platform::TextStyle style;
-  style.font = platform::statusBarFont();
+  // Kept for the life of the process: the style holds only the font's description.
+  static const std::shared_ptr<UIFont> statusFont = UIFont::boldSystemFontOfSize(15);
+  style.font = statusFont->pangoDescription();
   style.alignment = NSTextAlignmentCenter;
   const CGFloat timeWidth = 80;
   const platform::TextLayout time(statusBarTime_, style, timeWidth);

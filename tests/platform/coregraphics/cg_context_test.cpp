@@ -49,6 +49,9 @@ TEST(CGBitmapContext, MakesOnlyTheTwoPremultipliedLayouts) {
       {"empty", 0, 2, 8, 0, kRGBA, false},
       {"wider than GL takes", huge, 1, 8, 0, kRGBA, false},
       {"byte count overflows", 1, std::numeric_limits<std::size_t>::max() / 8, 8, 16, kRGBA, false},
+      {"more bytes than memory has", 1, 15, 8, std::size_t{1} << 60, kRGBA, false},
+      {"all the bytes there are", 1, 1, 8, std::numeric_limits<std::size_t>::max() - 1, kRGBA,
+       false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -163,19 +166,21 @@ TEST(CGBitmapContextCreateImage, CopiesThePixelsAsTheyAreThen) {
   EXPECT_EQ(contents(*image), swappedRedAndBlue(kThreeByTwo));
 }
 
-TEST(CGBitmapContext, LargeBitmapStartsClearedAndItsImageCopiesEveryRow) {
-  const auto context = makeContext(1024, 1024, kBGRA);  // 4 MB: mapped memory of its own
+TEST(CGBitmapContext, VeryLargeBitmapStartsClearedAndItsImageCopiesEveryRow) {
+  constexpr std::size_t side = 3000;  // 36 MB: memory mapped on its own
+  const auto context = makeContext(side, side, kBGRA);
   ASSERT_TRUE(context);
-  const Bytes pixels = contents(*context);
-  EXPECT_TRUE(std::all_of(pixels.begin(), pixels.end(), [](std::uint8_t b) { return b == 0; }));
-  CGContextDrawImage(context, CGRectMake(0, 0, 1024, 1024), makeImage({1, 2, 3, 255}, 1, 1));
+  const std::uint8_t* pixels = context->data();
+  EXPECT_TRUE(std::all_of(pixels, pixels + side * side * 4, [](std::uint8_t b) { return b == 0; }));
+  Bytes drawn(side * side * 4);
+  for (std::size_t i = 0; i < drawn.size(); ++i) {
+    drawn[i] = static_cast<std::uint8_t>(i * 7 % 251);
+  }
+  CGContextSetBlendMode(context, kCGBlendModeCopy);
+  CGContextDrawImage(context, CGRectMake(0, 0, side, side), makeImage(drawn, side, side));
   const auto image = CGBitmapContextCreateImage(context);
   ASSERT_TRUE(image);
-  Bytes expected;
-  for (std::size_t i = 0; i < 1024 * 1024; ++i) {
-    expected.insert(expected.end(), {3, 2, 1, 255});
-  }
-  EXPECT_TRUE(contents(*image) == expected);
+  EXPECT_TRUE(contents(*image) == swappedRedAndBlue(drawn));
 }
 
 TEST(CGContext, OperationsWithoutAContextLogAndDoNothing) {

@@ -1,0 +1,75 @@
+#include "platform/foundation/ns_bundle.h"
+
+#include <iostream>
+
+#include <cstdlib>
+#include <filesystem>
+#include <mutex>
+#include <system_error>
+
+#include "platform/foundation/bundle_info.h"
+
+namespace {
+
+std::mutex bundleMutex;
+std::optional<std::string> chosenPath;
+std::shared_ptr<NSBundle> mainBundleInstance;
+
+std::string executableFolder() {
+  std::error_code error;
+  const auto executable = std::filesystem::read_symlink("/proc/self/exe", error);
+  return error ? std::string(".") : executable.parent_path().string();
+}
+
+std::string resolveMainBundlePath() {
+  if (chosenPath) {
+    return *chosenPath;
+  }
+  if (const char* fromEnvironment = std::getenv("QUOTES_BUNDLE");
+      fromEnvironment != nullptr && *fromEnvironment != '\0') {
+    return fromEnvironment;
+  }
+  return executableFolder();
+}
+
+}  // namespace
+
+NSBundle::NSBundle(std::string bundlePath) : bundlePath_(std::move(bundlePath)) {}
+
+std::shared_ptr<NSBundle> NSBundle::mainBundle() {
+  std::lock_guard lock(bundleMutex);
+  if (!mainBundleInstance) {
+    mainBundleInstance = std::make_shared<NSBundle>(resolveMainBundlePath());
+  }
+  return mainBundleInstance;
+}
+
+std::optional<std::string> NSBundle::pathForResource(std::string_view relativePath) const {
+  auto full = std::filesystem::path(bundlePath_) / relativePath;
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(full, error)) {
+    return std::nullopt;
+  }
+  return full.string();
+}
+
+std::optional<std::string> NSBundle::objectForInfoDictionaryKey(std::string_view key) const {
+  std::string error;
+  const auto info =
+      platform::BundleInfo::load(std::filesystem::path(bundlePath_) / "Info.json", error);
+  if (!info) {
+    std::cerr << "quotes: " << error << '\n';
+    return std::nullopt;
+  }
+  return info->setting(key);
+}
+
+namespace platform {
+
+void setMainBundlePath(std::string path) {
+  std::lock_guard lock(bundleMutex);
+  chosenPath = std::move(path);
+  mainBundleInstance.reset();
+}
+
+}  // namespace platform

@@ -1,0 +1,34 @@
+#include "platform/foundation/ns_bundle.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+TEST(NSBundle, PathForResourceNamesExistingFilesOnly) {
+  const auto folder =
+      std::filesystem::temp_directory_path() / ("quotes-bundle-test-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder / "assets");
+  std::ofstream(folder / "assets/BG1.png") << "png";
+  const NSBundle bundle(folder.string());
+
+  EXPECT_EQ(bundle.pathForResource("assets/BG1.png"), (folder / "assets/BG1.png").string());
+  EXPECT_EQ(bundle.pathForResource("assets/BG2.png"), std::nullopt);
+  EXPECT_EQ(bundle.pathForResource("assets"), std::nullopt);  // a folder is no resource
+  std::filesystem::remove_all(folder);
+}
+
+// One test, because the main bundle is process-wide: the environment first, then the choice.
+TEST(NSBundle, MainBundleComesFromTheChosenPathElseTheEnvironment) {
+  ::setenv("QUOTES_BUNDLE", "/from/environment", 1);
+  EXPECT_EQ(NSBundle::mainBundle()->bundlePath(), "/from/environment");
+  EXPECT_EQ(NSBundle::mainBundle(), NSBundle::mainBundle());
+
+  platform::setMainBundlePath("/from/options");
+  EXPECT_EQ(NSBundle::mainBundle()->bundlePath(), "/from/options");
+}
+
+}  // namespace
