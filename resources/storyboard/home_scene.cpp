@@ -3,7 +3,6 @@
 #include "platform/uikit/ui_button.h"
 #include "platform/uikit/ui_font.h"
 #include "platform/uikit/ui_image_view.h"
-#include "platform/uikit/ui_label.h"
 #include "platform/uikit/ui_screen.h"
 #include "platform/uikit/ui_storyboard.h"
 #include "resources/storyboard/main_storyboard.h"
@@ -17,25 +16,12 @@ constexpr UIViewAutoresizing kBottomCentre = UIViewAutoresizingFlexibleLeftMargi
                                              UIViewAutoresizingFlexibleRightMargin |
                                              UIViewAutoresizingFlexibleTopMargin;
 
-std::shared_ptr<UILabel> makeTitle(const CGRect& frame, const char* text, const char* font,
-                                   CGFloat size) {
-  auto label = std::make_shared<UILabel>(frame);
-  label->setText(text);
-  label->setFont(UIFont::fontWithName(font, size));
-  label->setTextColor(UIColor::whiteColor());
-  label->setTextAlignment(NSTextAlignmentCenter);
-  label->setNumberOfLines(0);
-  label->setAutoresizingMask(UIViewAutoresizingFlexibleWidth |
-                             UIViewAutoresizingFlexibleBottomMargin);
-  return label;
-}
-
 std::shared_ptr<HomeViewController> shared(HomeViewController& home) {
   return std::static_pointer_cast<HomeViewController>(home.shared_from_this());
 }
 
-// The home screen: the background picture over the whole screen, the title, Get Started and the
-// button to the maker's page near the bottom.
+// The home screen: the background picture (which carries the title) over the whole screen, Get
+// Started and the button to the maker's page near the bottom.
 std::shared_ptr<UIView> buildHome(HomeViewController& home) {
   const CGRect bounds = UIScreen::mainScreen()->bounds();
   const CGFloat width = CGRectGetWidth(bounds);
@@ -50,10 +36,6 @@ std::shared_ptr<UIView> buildHome(HomeViewController& home) {
   root->addSubview(background);
   home.setHomeBg(background);
 
-  root->addSubview(
-      makeTitle(CGRectMake(20, height * 0.24, width - 40, 64), "Quotes", "Poppins-SemiBold", 48));
-  root->addSubview(makeTitle(CGRectMake(30, height * 0.24 + 68, width - 60, 56),
-                             "Words to lift your day", "Poppins-SemiBold", 18));
 
   auto getStarted =
       std::make_shared<UIButton>(CGRectMake((width - 260) / 2, height - 190, 260, 56));
