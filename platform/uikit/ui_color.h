@@ -2,12 +2,13 @@
 
 #include "platform/coregraphics/cg_geometry.h"
 
-// A colour as red, green, blue and alpha components in [0, 1], not premultiplied. A value: views
-// that may have no colour hold a std::optional<UIColor>.
+// A colour as red, green, blue and alpha components, not premultiplied. Components outside [0, 1]
+// are kept as given, as the phone's extended-range colours keep them; drawing clamps them. A
+// value: views that may have no colour hold a std::optional<UIColor>.
 class UIColor {
  public:
   constexpr UIColor(CGFloat red, CGFloat green, CGFloat blue, CGFloat alpha)
-      : red_(clamp(red)), green_(clamp(green)), blue_(clamp(blue)), alpha_(clamp(alpha)) {}
+      : red_(red), green_(green), blue_(blue), alpha_(alpha) {}
 
   static constexpr UIColor colorWithRed(CGFloat red, CGFloat green, CGFloat blue, CGFloat alpha) {
     return {red, green, blue, alpha};
@@ -35,7 +36,5 @@ class UIColor {
   friend constexpr bool operator==(const UIColor&, const UIColor&) = default;
 
  private:
-  static constexpr CGFloat clamp(CGFloat v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
-
   CGFloat red_, green_, blue_, alpha_;
 };

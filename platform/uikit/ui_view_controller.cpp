@@ -113,8 +113,13 @@ void UIViewController::endAppearanceTransition() {
 // --- Status bar ---------------------------------------------------------------------------------
 
 const UIViewController* UIViewController::statusBarController() const {
-  if (presented_)
-    return presented_->statusBarController();
+  if (presented_) {
+    const UIViewController* top = presented_->statusBarController();
+    // A presentation that leaves this screen showing (an alert) does not take the status bar
+    // over, as on the phone.
+    if (top != presented_.get() || !keepsPresenterVisible(presented_->modalPresentationStyle()))
+      return top;
+  }
   if (const UIViewController* child = childViewControllerForStatusBarStyle())
     return child->statusBarController();
   return this;
@@ -194,13 +199,24 @@ void UIViewController::presentViewController(const std::shared_ptr<UIViewControl
     if (completion)
       completion();
   };
+  view->setAlpha(1);  // a faded-out dismissal may have left it transparent
   if (!animated) {
     finish();
     return;
   }
-  view->setFrame(CGRectMake(0, CGRectGetHeight(bounds), bounds.size.width, bounds.size.height));
+  const bool fades = controller->modalTransitionStyle() == UIModalTransitionStyleCrossDissolve;
+  if (fades)
+    view->setAlpha(0);
+  else
+    view->setFrame(CGRectMake(0, CGRectGetHeight(bounds), bounds.size.width, bounds.size.height));
   UIView::animateWithDuration(
-      presentationDuration, [&] { view->setFrame(bounds); },
+      presentationDuration,
+      [&] {
+        if (fades)
+          view->setAlpha(1);
+        else
+          view->setFrame(bounds);
+      },
       [finish = std::move(finish)](bool) { finish(); });
 }
 
@@ -250,11 +266,15 @@ void UIViewController::dismissViewControllerAnimated(bool animated,
     return;
   }
   const CGRect frame = view->frame();
+  const bool fades = presented->modalTransitionStyle() == UIModalTransitionStyleCrossDissolve;
   UIView::animateWithDuration(
       presentationDuration,
       [&] {
-        view->setFrame(CGRectMake(frame.origin.x, frame.origin.y + frame.size.height,
-                                  frame.size.width, frame.size.height));
+        if (fades)
+          view->setAlpha(0);
+        else
+          view->setFrame(CGRectMake(frame.origin.x, frame.origin.y + frame.size.height,
+                                    frame.size.width, frame.size.height));
       },
       [finish = std::move(finish)](bool) { finish(); });
 }

@@ -36,6 +36,11 @@ enum UIModalPresentationStyle : long {
   UIModalPresentationPopover = 7,
 };
 
+enum UIModalTransitionStyle : long {
+  UIModalTransitionStyleCoverVertical = 0,
+  UIModalTransitionStyleCrossDissolve = 2,
+};
+
 // Manages one screen: its view (loaded once, when first needed), its appearances, and the
 // controllers it presents. Containers (the navigation controller) own their children; a
 // presenting controller owns the controller it presents until it is dismissed.
@@ -71,9 +76,12 @@ class UIViewController : public UIResponder {
   void setModalPresentationStyle(UIModalPresentationStyle style) {
     modalPresentationStyle_ = style;
   }
+  UIModalTransitionStyle modalTransitionStyle() const { return modalTransitionStyle_; }
+  void setModalTransitionStyle(UIModalTransitionStyle style) { modalTransitionStyle_ = style; }
 
-  // Shows `controller` over this controller's context (the outermost container), sliding up
-  // when animated. The completion runs after the presented controller has appeared.
+  // Shows `controller` over this controller's context (the outermost container), sliding up or
+  // fading in when animated, as its transition style says. The completion runs after the presented
+  // controller has appeared.
   void presentViewController(const std::shared_ptr<UIViewController>& controller, bool animated,
                              std::function<void()> completion);
   // Dismisses what this controller presented or, when it presents nothing, this controller
@@ -120,6 +128,7 @@ class UIViewController : public UIResponder {
   std::optional<std::string> nibName_;
   NSBundle* nibBundle_ = nullptr;
   UIModalPresentationStyle modalPresentationStyle_ = UIModalPresentationAutomatic;
+  UIModalTransitionStyle modalTransitionStyle_ = UIModalTransitionStyleCoverVertical;
   UIViewController* parent_ = nullptr;  // kept valid by the parent, which owns this controller
   std::shared_ptr<UIViewController> presented_;
   std::weak_ptr<UIViewController> presenting_;

@@ -36,7 +36,6 @@ std::shared_ptr<UIView> buildHome(HomeViewController& home) {
   root->addSubview(background);
   home.setHomeBg(background);
 
-
   auto getStarted =
       std::make_shared<UIButton>(CGRectMake((width - 260) / 2, height - 190, 260, 56));
   getStarted->setTitle("Get Started", UIControlStateNormal);

@@ -28,6 +28,8 @@ constexpr HexColourCase cases[] = {
     {"#", 0.75, 0, 0, 0},
     {"green", 0.5, 0, 0, 0},
     {"-42b1ff", 0.5, 0, 0, 0},
+    {"42b1ff", 1.5, 0x42, 0xb1, 0xff},  // an alpha outside [0, 1] is not clamped
+    {"green", -0.25, 0, 0, 0},
 };
 
 TEST(ColorWithHexString, TakesRedGreenAndBlueFromTheLastSixDigits) {
