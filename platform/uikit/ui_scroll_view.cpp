@@ -117,10 +117,12 @@ void UIScrollView::handlePan(const Pan& pan) {
 
 bool UIScrollView::scrollWheel(CGFloat steps) {
   syncMotionBounds();
-  // Content that cannot move leaves the steps to a scrolling view further out.
-  if (!(motion_.maxOffset() > 0) || isDragging())
+  // Content that cannot move leaves the steps to a scrolling view further out; content a finger
+  // holds ignores them.
+  if (!(motion_.maxOffset() > 0))
     return UIView::scrollWheel(steps);
-  pendingWheelSteps_ += steps;
+  if (!isDragging())
+    pendingWheelSteps_ += steps;
   setNeedsDisplay();  // asks the host for the frame whose tick turns the steps into motion
   return true;
 }

@@ -177,4 +177,20 @@ TEST_F(ScrollViewTest, SettingTheOffsetStopsAMotionAndMovesWhatIsDrawn) {
   EXPECT_NE(fixture.host.pixel(100, 60), (platform::Pixel{255, 0, 0, 255}));
 }
 
+TEST_F(ScrollViewTest, WheelStepsWhileAFingerHoldsTheContentAreIgnored) {
+  scroll->setPagingEnabled(true);
+  fixture.host.touch(UITouchPhaseBegan, CGPointMake(100, 300));
+  fixture.host.advance(0.05);
+  fixture.host.touch(UITouchPhaseMoved, CGPointMake(100, 250));
+  fixture.host.advance(0.05);
+  ASSERT_TRUE(scroll->isDragging());
+  const CGFloat held = offset();
+  fixture.host.scrollWheel(CGPointMake(100, 200), 3);
+  EXPECT_EQ(offset(), held);
+  fixture.host.advance(0.2);  // the finger rests, so its release is no flick
+  fixture.host.touch(UITouchPhaseEnded, CGPointMake(100, 250));
+  fixture.host.advance(0.5);
+  EXPECT_EQ(offset(), 0) << "the drag springs back to its page; the steps left no trace";
+}
+
 }  // namespace
