@@ -1,7 +1,6 @@
 #include "platform/host/headless_tour.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
@@ -16,8 +15,8 @@ namespace {
 bool runStep(HeadlessHost& host, const nlohmann::json& step, const std::filesystem::path& folder,
              int& shots) {
   if (step.contains("shot") && step["shot"].is_string()) {
-    char prefix[8];
-    std::snprintf(prefix, sizeof prefix, "%02d-", ++shots);
+    ++shots;
+    const std::string prefix = (shots < 10 ? "0" : "") + std::to_string(shots) + "-";
     const auto file = folder / (prefix + step["shot"].get<std::string>() + ".png");
     host.frame();
     if (!host.screenshot(file.string()))
@@ -27,6 +26,11 @@ bool runStep(HeadlessHost& host, const nlohmann::json& step, const std::filesyst
   }
   if (step.contains("tap") && step["tap"].is_string()) {
     return host.tap(step["tap"].get<std::string>());
+  }
+  if (step.contains("tap") && step["tap"].is_array() && step["tap"].size() == 2 &&
+      step["tap"][0].is_number() && step["tap"][1].is_number()) {
+    host.tap(CGPointMake(step["tap"][0].get<double>(), step["tap"][1].get<double>()));
+    return true;
   }
   if (step.contains("wait") && step["wait"].is_number()) {
     host.wait(step["wait"].get<double>());

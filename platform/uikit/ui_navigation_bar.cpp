@@ -7,6 +7,13 @@
 
 namespace {
 
+// A screen that wants light status-bar content gets a dark bar, so that the time, the battery
+// and the back button stay readable over it.
+bool wantsDarkBar(const UIView& bar) {
+  const UIWindow* window = bar.window();
+  return window != nullptr && window->statusBarStyle() == UIStatusBarStyleLightContent;
+}
+
 constexpr const char* backTitle = "\u2039 Back";
 
 platform::TextStyle backTitleStyle() {
@@ -28,7 +35,7 @@ class BackButton : public UIControl {
 
   void drawRect(platform::Canvas& canvas, const CGRect& rect) override {
     const platform::TextLayout title(backTitle, backTitleStyle(), 0);
-    const UIColor tint = UIColor::systemBlueColor();
+    const UIColor tint = wantsDarkBar(*this) ? UIColor::whiteColor() : UIColor::systemBlueColor();
     title.draw(canvas, CGPointMake(8, (rect.size.height - title.size().height) / 2),
                isHighlighted() ? tint.colorWithAlphaComponent(0.3) : tint);
   }
@@ -45,8 +52,9 @@ UINavigationBar::UINavigationBar() : backButton_(std::make_shared<BackButton>())
 void UINavigationBar::drawRect(platform::Canvas& canvas, const CGRect& rect) {
   // The bar's background reaches up under the status bar.
   const CGFloat top = UIWindow::statusBarHeight();
+  const bool dark = wantsDarkBar(*this);
   canvas.fill(CGRectMake(0, -top, rect.size.width, rect.size.height + top),
-              UIColor::colorWithWhite(0.97, 1));
+              dark ? UIColor::colorWithWhite(0.08, 1) : UIColor::colorWithWhite(0.97, 1));
   canvas.fill(CGRectMake(0, rect.size.height - 0.5, rect.size.width, 0.5),
-              UIColor::colorWithWhite(0, 0.3));
+              UIColor::colorWithWhite(dark ? 1 : 0, 0.3));
 }

@@ -83,13 +83,13 @@ void UIWindow::tick(double now) {
 }
 
 void UIWindow::draw(platform::Canvas& canvas) {
-  layoutIfNeeded();
+  // Cleared first, so that a layout or drawing that asks for more is done in the next frame.
   needsDisplay_ = false;
+  layoutIfNeeded();
   if (isHidden())
     return;
   renderInCanvas(canvas);
   drawStatusBar(canvas);
-  // Layout or drawing may have asked for more; the next frame does it.
 }
 
 void UIWindow::drawStatusBar(platform::Canvas& canvas) const {
