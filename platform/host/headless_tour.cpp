@@ -16,7 +16,10 @@ bool runStep(HeadlessHost& host, const nlohmann::json& step, const std::filesyst
              int& shots) {
   if (step.contains("shot") && step["shot"].is_string()) {
     ++shots;
-    const std::string prefix = (shots < 10 ? "0" : "") + std::to_string(shots) + "-";
+    std::string prefix = std::to_string(shots);
+    if (prefix.size() < 2)
+      prefix.insert(prefix.begin(), '0');
+    prefix += '-';
     const auto file = folder / (prefix + step["shot"].get<std::string>() + ".png");
     host.frame();
     if (!host.screenshot(file.string()))
