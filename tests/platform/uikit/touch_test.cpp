@@ -10,16 +10,6 @@
 
 namespace {
 
-// Writes down the touches it receives, one letter each: b(egan) m(oved) e(nded) c(ancelled).
-struct RecordingView : UIView {
-  using UIView::UIView;
-  std::string heard;
-  void touchesBegan(const UITouchSet&, UIEvent*) override { heard += 'b'; }
-  void touchesMoved(const UITouchSet&, UIEvent*) override { heard += 'm'; }
-  void touchesEnded(const UITouchSet&, UIEvent*) override { heard += 'e'; }
-  void touchesCancelled(const UITouchSet&, UIEvent*) override { heard += 'c'; }
-};
-
 struct Touches : ::testing::Test {
   WindowFixture fixture{CGSizeMake(300, 300)};
   std::shared_ptr<UIView> panel = addView(*fixture.window, CGRectMake(0, 0, 300, 300));

@@ -2,7 +2,9 @@
 
 #include <memory>
 
+#include <string>
 #include "platform/foundation/clock.h"
+
 #include "platform/foundation/run_loop.h"
 #include "platform/host/headless_host.h"
 #include "platform/uikit/ui_window.h"
@@ -28,3 +30,13 @@ std::shared_ptr<View> addView(UIView& parent, const CGRect& frame) {
   parent.addSubview(view);
   return view;
 }
+
+// Writes down the touches it receives, one letter each: b(egan) m(oved) e(nded) c(ancelled).
+struct RecordingView : UIView {
+  using UIView::UIView;
+  std::string heard;
+  void touchesBegan(const UITouchSet&, UIEvent*) override { heard += 'b'; }
+  void touchesMoved(const UITouchSet&, UIEvent*) override { heard += 'm'; }
+  void touchesEnded(const UITouchSet&, UIEvent*) override { heard += 'e'; }
+  void touchesCancelled(const UITouchSet&, UIEvent*) override { heard += 'c'; }
+};

@@ -11,16 +11,6 @@ namespace {
 
 constexpr CGFloat page = 400;
 
-// Writes down the touches it receives: b(egan) m(oved) e(nded) c(ancelled).
-struct RecordingView : UIView {
-  using UIView::UIView;
-  std::string heard;
-  void touchesBegan(const UITouchSet&, UIEvent*) override { heard += 'b'; }
-  void touchesMoved(const UITouchSet&, UIEvent*) override { heard += 'm'; }
-  void touchesEnded(const UITouchSet&, UIEvent*) override { heard += 'e'; }
-  void touchesCancelled(const UITouchSet&, UIEvent*) override { heard += 'c'; }
-};
-
 // A scroll view filling a 200 x 400 window over content ten pages high.
 struct ScrollViewTest : ::testing::Test {
   WindowFixture fixture{CGSizeMake(200, page)};
