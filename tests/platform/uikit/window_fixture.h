@@ -1,10 +1,9 @@
 #pragma once
 
 #include <memory>
-
 #include <string>
-#include "platform/foundation/clock.h"
 
+#include "platform/foundation/clock.h"
 #include "platform/foundation/run_loop.h"
 #include "platform/host/headless_host.h"
 #include "platform/uikit/ui_window.h"
