@@ -1,6 +1,5 @@
 #include "platform/foundation/ns_process_info.h"
 
-#include <atomic>
 #include <charconv>
 #include <mutex>
 
