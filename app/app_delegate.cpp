@@ -1,9 +1,6 @@
 #include "app/app_delegate.h"
 
-#include "platform/foundation/ns_class_registry.h"
 #include "platform/uikit/ui_window.h"
-
-QUOTES_REGISTER_CLASS(AppDelegate);
 
 bool AppDelegate::didFinishLaunchingWithOptions(const std::shared_ptr<UIApplication>&,
                                                 const std::optional<UIApplicationLaunchOptions>&) {

@@ -2,11 +2,8 @@
 
 #include "app/app_delegate.h"
 #include "app/tracking_permission.h"
-#include "platform/foundation/ns_class_registry.h"
 #include "platform/uikit/ui_application.h"
 #include "platform/uikit/ui_window.h"
-
-QUOTES_REGISTER_CLASS(SceneDelegate);
 
 void SceneDelegate::willConnectToSession(const std::shared_ptr<UIScene>& scene,
                                          const std::shared_ptr<UISceneSession>&,

@@ -14,11 +14,13 @@
 #include <string>
 #include <vector>
 
+#include "app/app_classes.h"
 #include "app/app_delegate.h"
 #include "platform/foundation/ns_class_registry.h"
 #include "platform/host/headless_host.h"
 #include "platform/host/launched_application.h"
 #include "platform/uikit/ui_window.h"
+#include "resources/storyboard/main_storyboard.h"
 
 extern char** environ;
 
@@ -114,4 +116,13 @@ BENCHMARK(HomeScreenFrameAtScale2)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  registerAppClasses();
+  registerMainStoryboard();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

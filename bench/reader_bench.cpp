@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/app_classes.h"
 #include "app/app_delegate.h"
 #include "platform/foundation/ns_class_registry.h"
 #include "platform/foundation/ns_user_defaults.h"
@@ -21,6 +22,7 @@
 #include "platform/uikit/ui_navigation_controller.h"
 #include "platform/uikit/ui_storyboard.h"
 #include "platform/uikit/ui_window.h"
+#include "resources/storyboard/main_storyboard.h"
 #include "review/app_opened_count.h"
 #include "screens/quotes_view_controller.h"
 
@@ -160,4 +162,13 @@ BENCHMARK(PageTurnFrameAtScale2)
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  registerAppClasses();
+  registerMainStoryboard();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -13,7 +13,6 @@ struct Registry {
   std::unordered_map<std::type_index, std::string> names;
 };
 
-// Registration runs from static initialisers in other files, so the registry is made on first use.
 Registry& registry() {
   static Registry instance;
   return instance;

@@ -19,6 +19,14 @@ class ClassRegistry {
   static void add(std::string name, std::type_index type, Factory factory);
   static std::string nameOf(std::type_index type);  // "" for a class never registered
   static std::shared_ptr<UIResponder> make(std::string_view name);  // null for an unknown name
+
+  // Registers `Class` under `name`, made with its default constructor. Registering again
+  // replaces the earlier entry, so start-up and tests may both call it.
+  template <class Class>
+  static void registerClass(std::string name) {
+    add(std::move(name), typeid(Class),
+        [] { return std::static_pointer_cast<UIResponder>(std::make_shared<Class>()); });
+  }
 };
 
 }  // namespace platform
@@ -27,12 +35,3 @@ template <class T>
 std::string NSStringFromClass() {
   return platform::ClassRegistry::nameOf(typeid(T));
 }
-
-// Registers a class under its own name, so the platform can make it from that name.
-#define QUOTES_REGISTER_CLASS(Class)                                           \
-  [[maybe_unused]] static const bool registered##Class = [] {                  \
-    platform::ClassRegistry::add(#Class, typeid(Class), [] {                   \
-      return std::static_pointer_cast<UIResponder>(std::make_shared<Class>()); \
-    });                                                                        \
-    return true;                                                               \
-  }()

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "platform/uikit/canvas.h"
+#include "platform/drawing/canvas.h"
 #include "platform/uikit/ui_window.h"
 
 namespace platform {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/uikit/canvas.h"
-#include "platform/uikit/text_layout.h"
+#include "platform/drawing/canvas.h"
+#include "platform/drawing/text_layout.h"
 #include "platform/uikit/ui_control.h"
 #include "platform/uikit/ui_font.h"
 #include "platform/uikit/ui_screen.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/coregraphics/cg_geometry.h"
+#include "platform/drawing/color.h"
 
 // A colour as red, green, blue and alpha components, not premultiplied. Components outside [0, 1]
 // are kept as given, as the phone's extended-range colours keep them; drawing clamps them. A
@@ -32,6 +33,9 @@ class UIColor {
   constexpr UIColor colorWithAlphaComponent(CGFloat alpha) const {
     return {red_, green_, blue_, alpha};
   }
+
+  // What the canvas paints with.
+  constexpr operator platform::Color() const { return {red_, green_, blue_, alpha_}; }
 
   friend constexpr bool operator==(const UIColor&, const UIColor&) = default;
 

@@ -1,15 +1,10 @@
 #pragma once
 
 #include "platform/coregraphics/cg_geometry.h"
+#include "platform/scroll/edge_insets.h"
 
-// Distances in from each edge of a rectangle, in points.
-struct UIEdgeInsets {
-  CGFloat top = 0;
-  CGFloat left = 0;
-  CGFloat bottom = 0;
-  CGFloat right = 0;
-  friend bool operator==(const UIEdgeInsets&, const UIEdgeInsets&) = default;
-};
+// The scroll core lays out with the same insets, so the toolkit's name is the core's type.
+using UIEdgeInsets = platform::EdgeInsets;
 
 inline constexpr UIEdgeInsets UIEdgeInsetsMake(CGFloat top, CGFloat left, CGFloat bottom,
                                                CGFloat right) {

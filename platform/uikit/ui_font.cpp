@@ -1,6 +1,6 @@
 #include "platform/uikit/ui_font.h"
 
-#include "platform/uikit/font_registry.h"
+#include "platform/drawing/font_registry.h"
 
 namespace {
 

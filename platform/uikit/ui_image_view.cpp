@@ -1,7 +1,32 @@
 #include "platform/uikit/ui_image_view.h"
 
-#include "platform/uikit/image_drawing.h"
+#include "platform/drawing/image_drawing.h"
 #include "platform/uikit/ui_image.h"
+
+namespace {
+
+platform::ImageTurn turnOf(UIImageOrientation orientation) {
+  switch (orientation) {
+    case UIImageOrientationDown:
+      return {2, false};
+    case UIImageOrientationLeft:
+      return {3, false};
+    case UIImageOrientationRight:
+      return {1, false};
+    case UIImageOrientationUpMirrored:
+      return {0, true};
+    case UIImageOrientationDownMirrored:
+      return {2, true};
+    case UIImageOrientationLeftMirrored:
+      return {3, true};
+    case UIImageOrientationRightMirrored:
+      return {1, true};
+    default:
+      return {0, false};
+  }
+}
+
+}  // namespace
 
 UIImageView::UIImageView() : UIImageView(CGRectZero) {}
 
@@ -27,7 +52,8 @@ CGSize UIImageView::sizeThatFits(const CGSize&) const {
 }
 
 void UIImageView::drawRect(platform::Canvas& canvas, const CGRect& rect) {
-  if (!image_)
+  if (!image_ || !image_->CGImage())
     return;
-  platform::drawImage(canvas, *image_, platform::contentRect(contentMode(), image_->size(), rect));
+  platform::drawImage(canvas, *image_->CGImage(), turnOf(image_->imageOrientation()),
+                      platform::contentRect(contentMode(), image_->size(), rect));
 }

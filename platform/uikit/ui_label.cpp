@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/uikit/canvas.h"
+#include "platform/drawing/canvas.h"
 #include "platform/uikit/ui_font.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/uikit/text_layout.h"
+#include "platform/drawing/text_layout.h"
 #include "platform/uikit/ui_view.h"
 
 class UIFont;

@@ -1,7 +1,7 @@
 #include "platform/uikit/ui_navigation_bar.h"
 
-#include "platform/uikit/canvas.h"
-#include "platform/uikit/text_layout.h"
+#include "platform/drawing/canvas.h"
+#include "platform/drawing/text_layout.h"
 #include "platform/uikit/ui_font.h"
 #include "platform/uikit/ui_window.h"
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/uikit/scroll_motion.h"
+#include "platform/scroll/scroll_motion.h"
 #include "platform/uikit/ui_pan_gesture_recognizer.h"
 #include "platform/uikit/ui_view.h"
 

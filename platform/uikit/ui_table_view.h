@@ -8,12 +8,12 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/scroll/reuse_pool.h"
+#include "platform/scroll/row_layout.h"
+#include "platform/scroll/visible_cells.h"
 #include "platform/uikit/ns_index_path.h"
-#include "platform/uikit/reuse_pool.h"
-#include "platform/uikit/row_layout.h"
 #include "platform/uikit/ui_scroll_view.h"
 #include "platform/uikit/ui_table_view_cell.h"
-#include "platform/uikit/visible_cells.h"
 
 class UITableView;
 

@@ -1,6 +1,6 @@
 #include "platform/uikit/ui_table_view_cell.h"
 
-#include "platform/uikit/canvas.h"
+#include "platform/drawing/canvas.h"
 #include "platform/uikit/ui_label.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/uikit/canvas.h"
+#include "platform/drawing/canvas.h"
 #include "platform/uikit/ui_gesture_recognizer.h"
 #include "platform/uikit/ui_view_controller.h"
 #include "platform/uikit/ui_window.h"

@@ -10,6 +10,7 @@
 #include "platform/uikit/ui_table_view.h"
 #include "platform/uikit/ui_window.h"
 #include "resources/storyboard/main_storyboard.h"
+#include "resources/storyboard/scene_registrations.h"
 #include "screens/quotes_category_view.h"
 
 namespace {
@@ -74,10 +75,9 @@ std::shared_ptr<UIView> buildCategoryList(QuotesCategoryView& list) {
   return root;
 }
 
-[[maybe_unused]] const bool registered = [] {
+}  // namespace
+
+void registerCategoryScene() {
   platform::StoryboardRegistry::add(kMainStoryboard, "QuotesCategoryView",
                                     platform::scene<QuotesCategoryView>(buildCategoryList));
-  return true;
-}();
-
-}  // namespace
+}

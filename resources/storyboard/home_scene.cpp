@@ -6,6 +6,7 @@
 #include "platform/uikit/ui_screen.h"
 #include "platform/uikit/ui_storyboard.h"
 #include "resources/storyboard/main_storyboard.h"
+#include "resources/storyboard/scene_registrations.h"
 #include "screens/home_view_controller.h"
 
 namespace {
@@ -61,13 +62,12 @@ std::shared_ptr<UIView> buildHome(HomeViewController& home) {
   return root;
 }
 
-[[maybe_unused]] const bool registered = [] {
+}  // namespace
+
+void registerHomeScenes() {
   platform::StoryboardRegistry::add(kMainStoryboard, "NavigationController",
                                     platform::navigationScene("HomeViewController"),
                                     platform::SceneEntry::initial);
   platform::StoryboardRegistry::add(kMainStoryboard, "HomeViewController",
                                     platform::scene<HomeViewController>(buildHome));
-  return true;
-}();
-
-}  // namespace
+}

@@ -11,6 +11,7 @@
 #include "platform/uikit/ui_table_view.h"
 #include "platform/uikit/ui_window.h"
 #include "resources/storyboard/main_storyboard.h"
+#include "resources/storyboard/scene_registrations.h"
 #include "screens/quotes_view_controller.h"
 
 namespace {
@@ -93,10 +94,9 @@ std::shared_ptr<UIView> buildReader(QuotesViewController& reader) {
   return root;
 }
 
-[[maybe_unused]] const bool registered = [] {
+}  // namespace
+
+void registerReaderScene() {
   platform::StoryboardRegistry::add(kMainStoryboard, "QuotesViewController",
                                     platform::scene<QuotesViewController>(buildReader));
-  return true;
-}();
-
-}  // namespace
+}

@@ -9,7 +9,7 @@
 #include "platform/uikit/ui_window.h"
 #include "review/app_opened_count.h"
 #include "screens/home_view_controller.h"
-#include "tests/app/launched_app.h"
+#include "tests/support/launched_app.h"
 
 namespace {
 

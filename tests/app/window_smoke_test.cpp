@@ -9,8 +9,9 @@
 #include "platform/foundation/ns_class_registry.h"
 #include "platform/host/launched_application.h"
 #include "platform/host/sdl_host.h"
-#include "tests/platform/host/xvfb_display.h"
+#include "tests/support/app_registration.h"
 #include "tests/support/temporary_defaults.h"
+#include "tests/support/xvfb_display.h"
 
 namespace {
 
@@ -32,6 +33,7 @@ TEST(AppWindow, OpensOnTheHomeScreen) {
   XvfbDisplay display;
   if (!display.available())
     GTEST_SKIP() << display.problem();
+  testing_support::AppRegistration registration;
   testing_support::TemporaryDefaults defaults;
   platform::LaunchOptions options;
   options.host = platform::HostKind::window;

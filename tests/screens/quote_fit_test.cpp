@@ -9,8 +9,8 @@
 #include "platform/uikit/ui_image.h"
 #include "platform/uikit/ui_label.h"
 #include "screens/quotes_view_controller.h"
-#include "tests/screens/screen_fixture.h"
 #include "tests/support/app_font_names.h"
+#include "tests/support/screen_fixture.h"
 
 void PrintTo(const CGSize& size, std::ostream* out) {
   *out << size.width << " x " << size.height;

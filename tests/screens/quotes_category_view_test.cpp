@@ -10,7 +10,7 @@
 #include "platform/uikit/ui_image.h"
 #include "platform/uikit/ui_image_view.h"
 #include "screens/quotes_view_controller.h"
-#include "tests/screens/screen_fixture.h"
+#include "tests/support/screen_fixture.h"
 
 namespace {
 

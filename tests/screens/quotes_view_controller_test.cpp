@@ -17,7 +17,7 @@
 #include "platform/uikit/ui_image_view.h"
 #include "platform/uikit/ui_label.h"
 #include "review/app_opened_count.h"
-#include "tests/screens/screen_fixture.h"
+#include "tests/support/screen_fixture.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "screens/home_view_controller.h"
 #include "screens/quotes_category_view.h"
 #include "screens/quotes_view_controller.h"
-#include "tests/app/launched_app.h"
+#include "tests/support/launched_app.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/uikit/ui_alert_controller.h"
-#include "tests/platform/uikit/window_fixture.h"
+#include "tests/support/window_fixture.h"
 
 namespace {
 

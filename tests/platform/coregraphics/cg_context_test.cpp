@@ -4,7 +4,7 @@
 
 #include <limits>
 
-#include "tests/platform/coregraphics/bitmaps.h"
+#include "tests/support/bitmaps.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/platform/coregraphics/bitmaps.h"
+#include "tests/support/bitmaps.h"
 
 namespace {
 

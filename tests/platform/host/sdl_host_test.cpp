@@ -14,7 +14,7 @@
 #include "platform/uikit/ui_control.h"
 #include "platform/uikit/ui_screen.h"
 #include "platform/uikit/ui_window.h"
-#include "xvfb_display.h"
+#include "tests/support/xvfb_display.h"
 
 #include <SDL.h>
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/uikit/ui_view.h"
-#include "window_fixture.h"
+#include "tests/support/window_fixture.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/uikit/ui_view.h"
-#include "window_fixture.h"
+#include "tests/support/window_fixture.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "platform/coregraphics/cg_image.h"
 #include "platform/uikit/ui_image.h"
-#include "window_fixture.h"
+#include "tests/support/window_fixture.h"
 
 namespace {
 

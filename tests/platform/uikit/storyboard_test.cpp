@@ -7,7 +7,7 @@
 #include "platform/uikit/ui_control.h"
 #include "platform/uikit/ui_navigation_controller.h"
 #include "platform/uikit/ui_storyboard.h"
-#include "window_fixture.h"
+#include "tests/support/window_fixture.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "platform/uikit/ui_control.h"
 #include "platform/uikit/ui_pan_gesture_recognizer.h"
 #include "platform/uikit/ui_tap_gesture_recognizer.h"
-#include "window_fixture.h"
+#include "tests/support/window_fixture.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "platform/uikit/ui_navigation_controller.h"
 #include "platform/uikit/ui_view_controller.h"
-#include "window_fixture.h"
+#include "tests/support/window_fixture.h"
 
 namespace {
 

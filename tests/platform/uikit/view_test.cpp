@@ -6,7 +6,7 @@
 #include "platform/uikit/ui_graphics_image_context.h"
 #include "platform/uikit/ui_screen.h"
 #include "platform/uikit/ui_view.h"
-#include "window_fixture.h"
+#include "tests/support/window_fixture.h"
 
 namespace {
 

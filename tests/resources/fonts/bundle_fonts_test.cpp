@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/uikit/font_registry.h"
-#include "tests/platform/uikit_font/loaded_face.h"
+#include "platform/drawing/font_registry.h"
 #include "tests/support/app_font_names.h"
+#include "tests/support/loaded_face.h"
 
 namespace {
 
