@@ -15,10 +15,21 @@ std::mutex bundleMutex;
 std::optional<std::string> chosenPath;
 std::shared_ptr<NSBundle> mainBundleInstance;
 
-std::string executableFolder() {
+// Built, the executable sits in its bundle; installed, the bundle's resources are in the data
+// folder beside the program's folder. A folder holds a bundle when it has a manifest.
+std::string executableBundle() {
   std::error_code error;
   const auto executable = std::filesystem::read_symlink("/proc/self/exe", error);
-  return error ? std::string(".") : executable.parent_path().string();
+  if (error)
+    return ".";
+  const std::filesystem::path folder = executable.parent_path();
+  const std::filesystem::path installed =
+      (folder / QUOTES_INSTALLED_BUNDLE_FROM_EXECUTABLE).lexically_normal();
+  if (!std::filesystem::exists(folder / "Info.json", error) &&
+      std::filesystem::exists(installed / "Info.json", error)) {
+    return installed.string();
+  }
+  return folder.string();
 }
 
 std::string resolveMainBundlePath() {
@@ -29,7 +40,7 @@ std::string resolveMainBundlePath() {
       fromEnvironment != nullptr && *fromEnvironment != '\0') {
     return fromEnvironment;
   }
-  return executableFolder();
+  return executableBundle();
 }
 
 }  // namespace

@@ -177,7 +177,8 @@ const char* LaunchOptions::usage() {
          "  --host=window|headless  a desktop window, or off-screen (default: window when there "
          "is a display)\n"
          "  --tour=FOLDER           run the headless tour, one screenshot per step into FOLDER\n"
-         "  --bundle=FOLDER         the bundle (default: the executable's folder)\n"
+         "  --bundle=FOLDER         the bundle (default: the executable's folder; installed,\n"
+         "                          ../share/quotes beside it)\n"
          "  --config-dir=FOLDER     where settings are kept (default: $XDG_CONFIG_HOME or "
          "~/.config)\n";
 }
