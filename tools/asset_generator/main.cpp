@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "tools/asset_generator/action_icons.h"
 #include "tools/asset_generator/category_cards.h"
 #include "tools/asset_generator/home_pictures.h"
 #include "tools/asset_generator/picture.h"
@@ -98,6 +99,9 @@ int main(int argc, char** argv) {
     jobs.emplace_back([number, &folder] { writeTheme(number, folder); });
   }
   for (auto& picture : assets::categoryCards()) {
+    jobs.emplace_back([picture, &folder] { writePicture(picture, folder); });
+  }
+  for (auto& picture : assets::actionIcons()) {
     jobs.emplace_back([picture, &folder] { writePicture(picture, folder); });
   }
   for (auto& picture : assets::homePictures()) {
