@@ -113,9 +113,10 @@ PhotoAlbum::~PhotoAlbum() {
 }
 
 void PhotoAlbum::save(std::shared_ptr<const UIImage> image, std::function<void(Outcome)> done) {
+  std::filesystem::path target = folder();
   {
     std::lock_guard lock(mutex_);
-    jobs_.push_back({std::move(image), std::move(done)});
+    jobs_.push_back({std::move(image), std::move(target), std::move(done)});
   }
   wake_.notify_all();
 }
@@ -130,7 +131,7 @@ void PhotoAlbum::run() {
     jobs_.pop_front();
     lock.unlock();
     Outcome outcome =
-        job.image ? write(*job.image, folder()) : Outcome{{}, failure(folder(), EINVAL)};
+        job.image ? write(*job.image, job.folder) : Outcome{{}, failure(job.folder, EINVAL)};
     if (job.done)
       job.done(std::move(outcome));
     job = {};

@@ -29,7 +29,8 @@ class PhotoAlbum {
   // Where pictures go now: "Quotes" in the user's pictures folder.
   static std::filesystem::path folder();
 
-  // Writes `image` into folder() on the album's thread, then calls `done` there.
+  // Writes `image` into folder(), as it is at the call, on the album's thread, then calls `done`
+  // there.
   void save(std::shared_ptr<const UIImage> image, std::function<void(Outcome)> done);
 
   // Writes one picture into `folder`, making it when missing: a temporary file in the same folder,
@@ -45,6 +46,7 @@ class PhotoAlbum {
  private:
   struct Job {
     std::shared_ptr<const UIImage> image;
+    std::filesystem::path folder;
     std::function<void(Outcome)> done;
   };
   void run();
