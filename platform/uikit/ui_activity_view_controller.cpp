@@ -1,9 +1,8 @@
 #include "platform/uikit/ui_activity_view_controller.h"
 
-#include <cstdio>
-
 #include "platform/foundation/ns_url.h"
 #include "platform/uikit/activity_sheet_view.h"
+#include "platform/uikit/transient_message.h"
 #include "platform/uikit/ui_application.h"
 #include "platform/uikit/ui_pasteboard.h"
 #include "platform/uikit/ui_screen.h"
@@ -13,6 +12,7 @@ namespace {
 // Screens narrower than this are phone-sized: the sheet covers their width.
 constexpr CGFloat kPopoverWidth = 600;
 constexpr double kSlideDuration = 0.3;
+constexpr double kNoMailMessageDuration = 3;
 
 // Every byte but the unreserved characters of a URL is escaped, so the text cannot add fields
 // to the address or end it.
@@ -122,10 +122,24 @@ void UIActivityViewController::copyText() {
 void UIActivityViewController::mailText() {
   const auto application = UIApplication::sharedApplication();
   const auto url = NSURL::URLWithString(mailURL());
-  if (application && url)
-    application->openURL(url, {}, nullptr);
-  else
-    std::fprintf(stderr, "quotes: the text cannot be handed to a mail program\n");
+  // Where no mail program takes the message, the screen under the sheet says so.
+  std::weak_ptr<UIView> screen;
+  if (const auto presenter = presentingViewController())
+    screen = presenter->view();
+  const auto tellNoMail = [screen] {
+    if (const auto view = screen.lock())
+      platform::TransientMessage::show(*view, "No mail program could take the message.",
+                                       kNoMailMessageDuration,
+                                       platform::TransientMessagePosition::center);
+  };
+  if (application && url) {
+    application->openURL(url, {}, [tellNoMail](bool opened) {
+      if (!opened)
+        tellNoMail();
+    });
+  } else {
+    tellNoMail();
+  }
   close();
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/uikit/activity_sheet_view.h"
+#include "platform/uikit/transient_message.h"
 #include "platform/uikit/ui_application.h"
 #include "platform/uikit/ui_label.h"
 #include "platform/uikit/ui_pasteboard.h"
@@ -26,7 +27,7 @@ struct ActivitySheet : ::testing::Test {
     UIApplication::setSharedApplication(std::make_shared<UIApplication>());
     platform::setURLOpener([this](const std::string& url, std::function<void(bool)> done) {
       opened.push_back(url);
-      done(true);
+      done(mailHandled);
     });
     UIPasteboard::generalPasteboard()->setString(std::nullopt);
   }
@@ -46,6 +47,7 @@ struct ActivitySheet : ::testing::Test {
   std::shared_ptr<UIViewController> screen =
       std::make_shared<UIViewController>(std::nullopt, nullptr);
   std::vector<std::string> opened;
+  bool mailHandled = true;
 };
 
 TEST_F(ActivitySheet, SlidesUpFromTheBottomShowingTheTextUnchanged) {
@@ -102,6 +104,23 @@ TEST_F(ActivitySheet, ATapOnTheSheetsTextIsNoCancel) {
   ASSERT_TRUE(fixture.host.tap("activityText"));
   fixture.host.advance(kSettle);
   EXPECT_TRUE(screen->presentedViewController());
+}
+
+TEST_F(ActivitySheet, WithoutAMailProgramTheScreenSaysSo) {
+  mailHandled = false;
+  present();
+  fixture.host.advance(kSettle);
+  ASSERT_TRUE(fixture.host.tap("activityMail"));
+  fixture.host.advance(kSettle);
+  EXPECT_EQ(opened.size(), 1u);
+  EXPECT_FALSE(screen->presentedViewController());
+  std::shared_ptr<platform::TransientMessage> said;
+  for (const auto& view : screen->view()->subviews()) {
+    if (auto message = std::dynamic_pointer_cast<platform::TransientMessage>(view))
+      said = message;
+  }
+  ASSERT_TRUE(said);
+  EXPECT_EQ(said->text(), "No mail program could take the message.");
 }
 
 TEST(ActivitySheetPopover, OnlyScreensWiderThanAPhoneHaveOne) {
