@@ -135,7 +135,9 @@ void QuotesViewController::applyTheme(const std::shared_ptr<UIImage>& background
 }
 
 void QuotesViewController::setShareViewOffset(double offset) {
-  shareViewBottomConstraint()->setConstant(offset);
+  // The storyboard always connects the constraint; a reader without one has no panel to move.
+  if (const auto constraint = shareViewBottomConstraint())
+    constraint->setConstant(offset);
   view()->layoutIfNeeded();
 }
 
@@ -163,6 +165,8 @@ void QuotesViewController::copyTextBtn(UIResponder*) {
 
 void QuotesViewController::saveImgBtn(UIResponder*) {
   const auto container = containerView();
+  if (!container)
+    return;  // the storyboard always connects the card
   const CGSize size = container->bounds().size;
   UIGraphicsBeginImageContextWithOptions(size, false, 0.0);
   container->layer().renderInContext(UIGraphicsGetCurrentContext());

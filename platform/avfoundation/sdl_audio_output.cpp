@@ -12,10 +12,7 @@ SdlAudioOutput::~SdlAudioOutput() {
     SDL_CloseAudioDevice(device_);
   if (subsystemStarted_)
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-  for (auto& sound : sounds_) {
-    if (sound.finished)
-      sound.finished();
-  }
+  // Sounds still playing end with the process, unannounced.
 }
 
 bool SdlAudioOutput::openDevice(int sampleRate) {

@@ -17,6 +17,7 @@ namespace platform {
 class SdlAudioOutput final : public AudioOutput {
  public:
   SdlAudioOutput() = default;
+  // Closes the device; sounds still playing stop there.
   ~SdlAudioOutput() override;
   SdlAudioOutput(const SdlAudioOutput&) = delete;
   SdlAudioOutput& operator=(const SdlAudioOutput&) = delete;

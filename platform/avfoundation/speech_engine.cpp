@@ -70,18 +70,15 @@ SpeechEngine::SpeechEngine() {
 }
 
 SpeechEngine::~SpeechEngine() {
-  std::deque<Job> dropped;
   {
     std::lock_guard lock(mutex_);
     stopping_ = true;
-    dropped.swap(jobs_);
+    // The process is ending: what is not yet said is dropped without a word to its synthesizer,
+    // which could only ask this engine for more.
+    jobs_.clear();
   }
   wake_.notify_all();
   thread_.join();
-  for (auto& job : dropped) {
-    if (job.finished)
-      job.finished();
-  }
 }
 
 const std::vector<SpeechVoiceInfo>& SpeechEngine::voices() {

@@ -31,7 +31,8 @@ class SpeechEngine {
   static SpeechEngine& shared();
 
   SpeechEngine();
-  // Drops utterances not yet synthesized, stops one being synthesized, ends the thread.
+  // Drops utterances not yet synthesized, stops one being synthesized, ends the thread. From then
+  // on nothing more is taken.
   ~SpeechEngine();
   SpeechEngine(const SpeechEngine&) = delete;
   SpeechEngine& operator=(const SpeechEngine&) = delete;
