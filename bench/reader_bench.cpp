@@ -1,6 +1,6 @@
 // What a user feels of the quote reader: opening a category (the reader made from the
-// storyboard, its view loaded and its first frame drawn), one reader frame at scale 2, and the
-// frames of a page turn.
+// storyboard, its view loaded and its first frame drawn), one reader frame at scale 2, the
+// frames of a page turn, and the main thread's share of saving the card and of speaking.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -10,10 +10,12 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/app_classes.h"
 #include "app/app_delegate.h"
+#include "platform/avfoundation/speech_engine.h"
 #include "platform/foundation/ns_class_registry.h"
 #include "platform/foundation/ns_user_defaults.h"
 #include "platform/host/headless_host.h"
@@ -157,6 +159,70 @@ BENCHMARK(PageTurnFrameAtScale2)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(600)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// The main thread's part of saving the card at scale 2: drawing it and handing the picture to
+// the album, whose thread encodes and writes it. Between iterations the outcome's alert is
+// awaited and closed, untimed; the pictures go to a home folder of the benchmark's own.
+void SaveCardMainThreadAtScale2(benchmark::State& state) {
+  const fs::path home =
+      fs::temp_directory_path() / ("quotes-save-bench-" + std::to_string(::getpid()));
+  ::setenv("HOME", home.c_str(), 1);
+  ::setenv("XDG_CONFIG_HOME", (home / ".config").c_str(), 1);
+  Reader app(2);
+  if (!app.launched) {
+    state.SkipWithError(app.error.c_str());
+    return;
+  }
+  const auto reader = app.open(kKarma);
+  app.host->advance(4);
+  for (auto _ : state) {
+    reader->saveImgBtn(nullptr);
+    state.PauseTiming();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!reader->presentedViewController() && std::chrono::steady_clock::now() < deadline) {
+      app.host->frame();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    if (!reader->presentedViewController()) {
+      state.SkipWithError("the save never ended");
+      break;
+    }
+    reader->dismissViewControllerAnimated(false, nullptr);
+    app.host->frame();
+    state.ResumeTiming();
+  }
+  fs::remove_all(home);
+}
+BENCHMARK(SaveCardMainThreadAtScale2)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// Sounds are synthesized as usual and then dropped, so the benchmark makes no noise.
+struct SilentOutput : platform::AudioOutput {
+  void play(std::vector<std::int16_t>, int, std::function<void()> finished) override { finished(); }
+};
+
+// The main thread's part of speaking the quote: making the utterance and the synthesizer and
+// handing them over; the synthesis runs on the speech thread.
+void SpeakMainThread(benchmark::State& state) {
+  Reader app(2);
+  if (!app.launched) {
+    state.SkipWithError(app.error.c_str());
+    return;
+  }
+  platform::SpeechEngine::shared().setOutput(std::make_shared<SilentOutput>());
+  const auto reader = app.open(kKarma);
+  for (auto _ : state)
+    reader->playSoundBtn(nullptr);
+  platform::SpeechEngine::shared().setOutput(nullptr);
+}
+BENCHMARK(SpeakMainThread)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(50)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 

@@ -6,8 +6,11 @@
 #include <cmath>
 #include <cstdio>
 #include <ctime>
+#include <optional>
+#include <string>
 
 #include "platform/host/window_drawing.h"
+#include "platform/uikit/ui_pasteboard.h"
 #include "platform/uikit/ui_screen.h"
 #include "platform/uikit/ui_window.h"
 
@@ -68,6 +71,23 @@ bool SdlHost::create(const std::string& title) {
     std::fprintf(stderr, "Cannot open a window: %s\n", SDL_GetError());
     return false;
   }
+  // While the window is open the pasteboard is the desktop's clipboard: other programs paste
+  // what the app copied, and the app pastes what they copied.
+  platform::setPasteboardStorage({[]() -> std::optional<std::string> {
+                                    if (SDL_HasClipboardText() != SDL_TRUE)
+                                      return std::nullopt;
+                                    char* text = SDL_GetClipboardText();
+                                    std::optional<std::string> result;
+                                    if (text != nullptr)
+                                      result = text;
+                                    SDL_free(text);
+                                    return result;
+                                  },
+                                  [](const std::optional<std::string>& text) {
+                                    if (SDL_SetClipboardText(text ? text->c_str() : "") != 0)
+                                      std::fprintf(stderr, "Cannot put text on the clipboard: %s\n",
+                                                   SDL_GetError());
+                                  }});
   wakeUpEvent_ = SDL_RegisterEvents(1);
   // Posts from any thread wake the event wait; SDL_PushEvent is safe from any thread.
   const std::uint32_t type = wakeUpEvent_;
@@ -81,6 +101,8 @@ bool SdlHost::create(const std::string& title) {
 
 SdlHost::~SdlHost() {
   loop_.setWakeUpHandler(nullptr);
+  if (wakeUpEvent_ != 0)
+    platform::setPasteboardStorage({});
   if (texture_ != nullptr)
     SDL_DestroyTexture(texture_);
   if (renderer_ != nullptr)

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "platform/coregraphics/cg_context.h"
 #include "platform/coregraphics/cg_geometry.h"
 #include "platform/uikit/ui_color.h"
 
@@ -24,6 +25,11 @@ class CALayer {
   void setBorderColor(const UIColor& color);
   bool masksToBounds() const { return masksToBounds_; }
   void setMasksToBounds(bool masks);
+
+  // Draws this layer and its sublayers (the owner view's subtree) into `context`, in the
+  // context's current transform, as they show on screen at this moment, including where running
+  // animations have them. Does nothing without a context.
+  void renderInContext(const CGContextRef& context) const;
 
  private:
   UIView& owner_;

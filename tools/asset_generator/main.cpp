@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "tools/asset_generator/action_icons.h"
 #include "tools/asset_generator/app_icon.h"
 #include "tools/asset_generator/category_cards.h"
 #include "tools/asset_generator/home_pictures.h"
@@ -114,6 +115,9 @@ int main(int argc, char** argv) {
     jobs.emplace_back([number, &folder] { writeTheme(number, folder); });
   }
   for (auto& picture : assets::categoryCards()) {
+    jobs.emplace_back([picture, &folder] { writePicture(picture, folder); });
+  }
+  for (auto& picture : assets::actionIcons()) {
     jobs.emplace_back([picture, &folder] { writePicture(picture, folder); });
   }
   for (auto& picture : assets::homePictures()) {
