@@ -68,12 +68,9 @@ void BM_Uploads(benchmark::State& state) {
   const auto& in = inputs(state.range(0));
   LUTFilter filter(in.picture);
   for (auto _ : state) {
-    const GLuint textures[2] = {filter.loadTexture(in.picture, LUTFilter::Flip::On),
-                                filter.loadTexture(in.lookup, LUTFilter::Flip::Off)};
+    benchmark::DoNotOptimize(filter.loadTexture(in.picture, TextureStore::Use::Picture));
+    benchmark::DoNotOptimize(filter.loadTexture(in.lookup, TextureStore::Use::Lookup));
     glFinish();
-    state.PauseTiming();
-    glDeleteTextures(2, textures);
-    state.ResumeTiming();
   }
   countPerMegapixel(state);
 }
