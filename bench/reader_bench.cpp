@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -79,6 +80,12 @@ struct Reader {
   std::unique_ptr<platform::HeadlessHost> host;
   std::shared_ptr<UINavigationController> navigation;
 };
+
+double threadCpuMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
 
 double millisecondsSince(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
@@ -177,8 +184,11 @@ void SaveCardMainThreadAtScale2(benchmark::State& state) {
   }
   const auto reader = app.open(kKarma);
   app.host->advance(4);
+  std::vector<double> threadMilliseconds;
   for (auto _ : state) {
+    const double before = threadCpuMilliseconds();
     reader->saveImgBtn(nullptr);
+    threadMilliseconds.push_back(threadCpuMilliseconds() - before);
     state.PauseTiming();
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (!reader->presentedViewController() && std::chrono::steady_clock::now() < deadline) {
@@ -189,11 +199,17 @@ void SaveCardMainThreadAtScale2(benchmark::State& state) {
       state.SkipWithError("the save never ended");
       break;
     }
-    reader->dismissViewControllerAnimated(false, nullptr);
+    reader->presentedViewController()->dismissViewControllerAnimated(false, nullptr);
     app.host->frame();
     state.ResumeTiming();
   }
-  fs::remove_all(home);
+  // On a busy machine the wall time also counts waiting for a core; the main thread's own CPU
+  // time (its page faults included) is the work the save puts on it.
+  std::sort(threadMilliseconds.begin(), threadMilliseconds.end());
+  if (!threadMilliseconds.empty())
+    state.counters["main_thread_cpu_ms"] = threadMilliseconds[threadMilliseconds.size() / 2];
+  std::error_code ignored;
+  fs::remove_all(home, ignored);
 }
 BENCHMARK(SaveCardMainThreadAtScale2)
     ->Unit(benchmark::kMillisecond)
@@ -216,9 +232,9 @@ void SpeakMainThread(benchmark::State& state) {
   }
   platform::SpeechEngine::shared().setOutput(std::make_shared<SilentOutput>());
   const auto reader = app.open(kKarma);
+  // The silent output stays: the engine drops what is still queued when the process ends.
   for (auto _ : state)
     reader->playSoundBtn(nullptr);
-  platform::SpeechEngine::shared().setOutput(nullptr);
 }
 BENCHMARK(SpeakMainThread)
     ->Unit(benchmark::kMicrosecond)
