@@ -83,6 +83,7 @@ const std::vector<Setting>& settings() {
          if (v != "window" && v != "headless")
            return false;
          o.host = v == "window" ? HostKind::window : HostKind::headless;
+         o.hostChosen = true;
          return true;
        }},
       {"--tour", nullptr, "a folder",
