@@ -36,7 +36,7 @@ FileRead readRegularFile(const std::filesystem::path& path, std::size_t limit) {
   struct stat info {};
   if (::stat(path.c_str(), &info) != 0) {
     if (errno == ENOENT || errno == ENOTDIR)  // nothing there, nor can there be
-      return fail(FileReadStatus::missing, {});
+      return fail(FileReadStatus::missing, "missing");
     return fail(FileReadStatus::unreadable, {}, errno);
   }
   if (!S_ISREG(info.st_mode))
