@@ -322,13 +322,14 @@ std::optional<NSDefaultsValue> NSUserDefaults::commit(const std::string& key,
   adopt(members);
   if (auto value = change(currentValue(key)))
     pending_.insert_or_assign(key, std::move(*value));
-  for (const auto& [name, value] : pending_) {
+  for (const auto& written : pending_) {
+    const std::string& name = written.first;
     auto member = std::find_if(members.begin(), members.end(),
                                [&name](const auto& m) { return m.key == name; });
     if (member == members.end())
-      members.push_back({name, nlohmann::json(name).dump(), jsonText(value)});
+      members.push_back({name, nlohmann::json(name).dump(), jsonText(written.second)});
     else
-      member->valueText = jsonText(value);
+      member->valueText = jsonText(written.second);
   }
   if (writeFile(*target, platform::joinJsonObject(members), mode)) {
     adopt(members);

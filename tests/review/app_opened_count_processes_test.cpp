@@ -23,6 +23,19 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A fork under the address sanitizer costs tens of milliseconds: fewer kills there.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kKills = 60;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr int kKills = 60;
+#else
+constexpr int kKills = 300;
+#endif
+#else
+constexpr int kKills = 300;
+#endif
+
 // An instance counting taps in a process of its own with its output in a pipe: the
 // app_opened_counter program, or a fork of this one (quicker to start, for many short lives).
 class Counter {
@@ -65,15 +78,20 @@ class Counter {
     pid_ = -1;
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
+  // Waits until it reports its first stored count.
+  void awaitFirstReport() {
+    char c;
+    while (text_.find('\n') == std::string::npos && ::read(out_, &c, 1) == 1)
+      text_ += c;
+  }
   // The counts it reported stored, after it ended.
   std::vector<long long> reported() {
-    std::string text;
     char buffer[4096];
     ssize_t n;
     while ((n = ::read(out_, buffer, sizeof buffer)) > 0)
-      text.append(buffer, static_cast<std::size_t>(n));
+      text_.append(buffer, static_cast<std::size_t>(n));
     std::vector<long long> counts;
-    std::istringstream lines(text);
+    std::istringstream lines(text_);
     for (std::string line; std::getline(lines, line);)
       counts.push_back(std::stoll(line));
     return counts;
@@ -82,6 +100,7 @@ class Counter {
  private:
   pid_t pid_ = -1;
   int out_ = -1;
+  std::string text_;
 };
 
 class CounterProcesses : public ::testing::Test {
@@ -131,16 +150,19 @@ TEST_F(CounterProcesses, TwoInstancesAtOnceLoseNoTap) {
   EXPECT_EQ(settings["keep"], nlohmann::json::parse(kSeed)["keep"]);
 }
 
-// Killed at random moments, mostly while writing (the counter does little else): the file is
-// always whole, holds every count that was reported stored, and the next start leaves no
-// temporary behind.
+// Killed at random moments, from its start or once it counts (then mostly while writing: the
+// counter does little else): the file is always whole, holds every count that was reported
+// stored, and the next start leaves no temporary behind.
 TEST_F(CounterProcesses, KilledAnyMomentTheFileIsWholeAndNoTapIsLost) {
   std::mt19937 random(20240611);
-  std::uniform_int_distribution<int> delay(0, 4000);  // microseconds
+  std::uniform_int_distribution<int> delay(0, 2000);  // microseconds
   long long count = 0;
-  for (int round = 0; round < 300; ++round) {
+  for (int round = 0; round < kKills; ++round) {
     SCOPED_TRACE(round);
     Counter counter(file(), -1, Counter::Start::fork);
+    // Every other kill waits until the counter counts, so that it falls among the writes.
+    if (round % 2 == 1)
+      counter.awaitFirstReport();
     ::usleep(static_cast<useconds_t>(delay(random)));
     counter.kill();
     counter.finish();
@@ -155,7 +177,7 @@ TEST_F(CounterProcesses, KilledAnyMomentTheFileIsWholeAndNoTapIsLost) {
     EXPECT_EQ(settings["keep"], nlohmann::json::parse(kSeed)["keep"]);
     count = stored;
   }
-  EXPECT_GT(count, 0);
+  EXPECT_GE(count, kKills / 2) << "every other round counted at least once";
   EXPECT_EQ(NSUserDefaults(file()).valueForKey(kAppOpenedCountKey),
             std::optional<NSDefaultsValue>(count));
   EXPECT_EQ(names(), (std::vector<std::string>{"defaults.json", "defaults.json.lock"}));
