@@ -33,8 +33,15 @@ std::optional<std::int64_t> storedCount() {
   return countIn(NSUserDefaults::standardUserDefaults()->valueForKey(kAppOpenedCountKey));
 }
 
-void storeCount(std::int64_t count) {
-  NSUserDefaults::standardUserDefaults()->setInteger(count, kAppOpenedCountKey);
+// Stores 1 unless the file holds a count by now (another instance may have counted a tap).
+void storeFirstCount() {
+  NSUserDefaults::standardUserDefaults()->updateValueForKey(
+      kAppOpenedCountKey,
+      [](const std::optional<NSDefaultsValue>& current) -> std::optional<NSDefaultsValue> {
+        if (countIn(current))
+          return std::nullopt;
+        return std::int64_t{1};
+      });
 }
 
 }  // namespace
@@ -57,7 +64,7 @@ void incrementAppOpenedCount() {
 void requestReviewIfNeeded() {
   const auto count = storedCount();
   if (!count) {
-    storeCount(1);
+    storeFirstCount();
     return;
   }
   if (*count == 2 || *count % 5 == 0) {

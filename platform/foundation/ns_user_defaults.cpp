@@ -322,6 +322,8 @@ std::optional<NSDefaultsValue> NSUserDefaults::commit(const std::string& key,
   adopt(members);
   if (auto value = change(currentValue(key)))
     pending_.insert_or_assign(key, std::move(*value));
+  if (pending_.empty() && !setAsideFirst)
+    return currentValue(key);  // nothing to write
   for (const auto& written : pending_) {
     const std::string& name = written.first;
     auto member = std::find_if(members.begin(), members.end(),
