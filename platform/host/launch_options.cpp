@@ -83,6 +83,7 @@ const std::vector<Setting>& settings() {
          if (v != "window" && v != "headless")
            return false;
          o.host = v == "window" ? HostKind::window : HostKind::headless;
+         o.hostChosen = true;
          return true;
        }},
       {"--tour", nullptr, "a folder",
@@ -174,8 +175,10 @@ const char* LaunchOptions::usage() {
          "  --system-version=V      the system version the app sees (default 17.0)\n"
          "  --tracking=STATUS       the tracking authorisation every request gets: not-determined\n"
          "                          (default), restricted, denied or authorized\n"
-         "  --host=window|headless  a desktop window, or off-screen (default: window when there "
-         "is a display)\n"
+         "  --host=window|headless  a desktop window, or off-screen (default: a window when a "
+         "display\n"
+         "                          answers, else the headless tour; --host=window never falls "
+         "back)\n"
          "  --tour=FOLDER           run the headless tour, one screenshot per step into FOLDER\n"
          "  --bundle=FOLDER         the bundle (default: the executable's folder; installed,\n"
          "                          ../share/quotes beside it)\n"

@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/host/window_drawing.h"
 #include "platform/uikit/ui_pasteboard.h"
@@ -36,13 +38,31 @@ double secondsToNextMinute() {
   return 60.0 - local.tm_sec;
 }
 
+// The video drivers that show a window on a desktop.
+bool isDisplayDriver(std::string_view driver) {
+  return driver == "x11" || driver == "wayland";
+}
+
+// The display the environment names, for the message when it does not answer.
+std::string displayNames() {
+  std::string names;
+  for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+    const char* value = std::getenv(variable);
+    if (value == nullptr || *value == '\0')
+      continue;
+    names += names.empty() ? "" : ", ";
+    names += std::string(variable) + "=" + value;
+  }
+  return names;
+}
+
 }  // namespace
 
 std::unique_ptr<SdlHost> SdlHost::open(RunLoop& loop, std::shared_ptr<UIWindow> window,
-                                       const std::string& title) {
+                                       const std::string& title, std::string& error) {
   std::unique_ptr<SdlHost> host(
       new SdlHost(loop, std::move(window), UIScreen::mainScreen()->scale()));
-  if (!host->create(title))
+  if (!host->create(title, error))
     return nullptr;
   return host;
 }
@@ -50,9 +70,18 @@ std::unique_ptr<SdlHost> SdlHost::open(RunLoop& loop, std::shared_ptr<UIWindow> 
 SdlHost::SdlHost(RunLoop& loop, std::shared_ptr<UIWindow> window, double scale)
     : loop_(loop), window_(std::move(window)), scale_(scale) {}
 
-bool SdlHost::create(const std::string& title) {
+bool SdlHost::create(const std::string& title, std::string& error) {
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-    std::fprintf(stderr, "Cannot open a window: %s\n", SDL_GetError());
+    error = SDL_GetError();
+    return false;
+  }
+  // When no display answers, SDL quietly takes its off-screen or dummy driver: the window
+  // would "open" where nobody can see it, and the app would wait for ever on it.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver == nullptr || !isDisplayDriver(driver)) {
+    const std::string names = displayNames();
+    error = names.empty() ? "neither DISPLAY nor WAYLAND_DISPLAY names a display"
+                          : "no display answers at " + names;
     return false;
   }
   surface_ = createWindowSurface(*window_, scale_);
@@ -68,7 +97,7 @@ bool SdlHost::create(const std::string& title) {
     texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
                                  width, height);
   if (texture_ == nullptr) {
-    std::fprintf(stderr, "Cannot open a window: %s\n", SDL_GetError());
+    error = SDL_GetError();
     return false;
   }
   // While the window is open the pasteboard is the desktop's clipboard: other programs paste

@@ -25,9 +25,10 @@ enum class WindowLifecycle { focusGained, focusLost, minimized, restored };
 // animation frame is due, and draws only when something changed.
 class SdlHost {
  public:
-  // Null, with a line on stderr, when no window can be opened (no display).
+  // Null, with the reason in `error`, when no window can be opened: no display, or none that
+  // answers (SDL would then settle for an off-screen driver, a window nobody sees).
   static std::unique_ptr<SdlHost> open(RunLoop& loop, std::shared_ptr<UIWindow> window,
-                                       const std::string& title);
+                                       const std::string& title, std::string& error);
   ~SdlHost();
   SdlHost(const SdlHost&) = delete;
   SdlHost& operator=(const SdlHost&) = delete;
@@ -46,7 +47,7 @@ class SdlHost {
 
  private:
   SdlHost(RunLoop& loop, std::shared_ptr<UIWindow> window, double scale);
-  bool create(const std::string& title);
+  bool create(const std::string& title, std::string& error);
   void handle(const SDL_Event& event);
   void notify(WindowLifecycle change);
   void frame();

@@ -28,12 +28,13 @@ int runHeadless(platform::LaunchedApplication& launched, const platform::LaunchO
       host, std::filesystem::path(NSBundle::mainBundle()->bundlePath()) / "tour.json", folder);
 }
 
-int runInWindow(platform::LaunchedApplication& launched) {
+// The exit status; nothing, with the reason in `error`, when no window can be opened.
+std::optional<int> runInWindow(platform::LaunchedApplication& launched, std::string& error) {
   const std::string title =
       launched.bundleInfo().name().empty() ? std::string("Quotes") : launched.bundleInfo().name();
-  auto host = platform::SdlHost::open(launched.runLoop(), launched.window(), title);
+  auto host = platform::SdlHost::open(launched.runLoop(), launched.window(), title, error);
   if (!host)
-    return -1;
+    return std::nullopt;
   host->setLifecycleHandler([&launched](platform::WindowLifecycle change) {
     switch (change) {
       case platform::WindowLifecycle::focusGained:
@@ -76,10 +77,14 @@ int UIApplicationMain(int argc, char* argv[], std::optional<std::string> princip
       std::cerr << "quotes: cannot start: " << error << '\n';
       return 1;
     }
-    const int status = runInWindow(*launched);
-    if (status >= 0)
-      return status;
-    std::cerr << "quotes: no window could be opened; running the headless tour instead\n";
+    if (const auto status = runInWindow(*launched, error))
+      return *status;
+    if (options->hostChosen) {
+      std::cerr << "quotes: --host=window: no window can be opened: " << error << '\n';
+      return 1;
+    }
+    std::cerr << "quotes: no window could be opened (" << error
+              << "); running the headless tour instead\n";
     options->host = platform::HostKind::headless;
   }
   auto launched = platform::LaunchedApplication::launch(*options, *delegateClassName, error);

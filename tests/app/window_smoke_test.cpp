@@ -44,8 +44,8 @@ TEST(AppWindow, OpensOnTheHomeScreen) {
   auto launched =
       platform::LaunchedApplication::launch(options, NSStringFromClass<AppDelegate>(), error);
   ASSERT_TRUE(launched) << error;
-  auto host = platform::SdlHost::open(launched->runLoop(), launched->window(), "Quotes");
-  ASSERT_TRUE(host);
+  auto host = platform::SdlHost::open(launched->runLoop(), launched->window(), "Quotes", error);
+  ASSERT_TRUE(host) << error;
   const std::string shot = (std::filesystem::temp_directory_path() /
                             ("quotes-window-" + std::to_string(::getpid()) + ".png"))
                                .string();

@@ -68,7 +68,8 @@ TEST(SdlHost, ShowsTheWindowTakesTheMouseAsATouchAndSleepsWhenIdle) {
       UIControlEventTouchUpInside);
   window->makeKeyAndVisible();
 
-  host = platform::SdlHost::open(loop, window, "Quotes");
+  std::string error;
+  host = platform::SdlHost::open(loop, window, "Quotes", error);
   ASSERT_TRUE(host);
   // Click the button as a mouse would.
   loop.post(

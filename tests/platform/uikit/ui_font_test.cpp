@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "platform/drawing/font_manifest.h"
 #include "platform/drawing/font_registry.h"
 #include "tests/support/loaded_face.h"
 
@@ -137,6 +139,52 @@ TEST_F(BrokenBundle, UnreadableManifest) {
   writeManifest("{\"names\": {");
   const auto log = openRegistry();
   EXPECT_NE(log.find("cannot be read"), std::string::npos) << log;
+}
+
+TEST_F(BrokenBundle, AManifestOfTheWrongShapeIsNoManifest) {
+  writeManifest("[]");
+  const auto log = openRegistry();
+  EXPECT_NE(log.find("fonts/fonts.json cannot be read (it is not a JSON object)"),
+            std::string::npos)
+      << log;
+}
+
+// Each entry of the wrong kind is left out with a line naming the field; the rest is kept.
+TEST(FontManifest, EachFieldOfTheWrongKindIsLeftOutWithALineNamingIt) {
+  struct Case {
+    const char* json;
+    const char* field;  // named in the one line
+  };
+  const Case cases[] = {
+      {R"({"names": []})", R"("names" is not an object)"},
+      {R"({"names": {"Bad": {"file": "b.ttf", "index": "zero"}}})", R"("names"."Bad"."index")"},
+      {R"({"names": {"Bad": {"file": "b.ttf", "index": -1}}})", R"("names"."Bad"."index")"},
+      {R"({"names": {"Bad": {"file": "b.ttf", "index": 1.5}}})", R"("names"."Bad"."index")"},
+      {R"({"names": {"Bad": {"file": "b.ttf", "index": 4294967296}}})", R"("names"."Bad"."index")"},
+      {R"({"names": {"Bad": {"file": 7}}})", R"("names"."Bad"."file")"},
+      {R"({"names": {"Bad": "b.ttf"}})", R"("names"."Bad"."file")"},
+      {R"({"files": "b.ttf"})", R"("files" is not a list)"},
+      {R"({"files": ["a.ttf", null]})", R"("files"[1])"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.json);
+    testing::internal::CaptureStderr();
+    const auto manifest = platform::FontManifest::parse(c.json, "fonts.json");
+    const std::string log = testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(manifest);
+    EXPECT_NE(log.find(std::string("fonts.json: ") + c.field), std::string::npos) << log;
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+    for (const auto& face : manifest->faces)
+      EXPECT_NE(face.name, "Bad");
+  }
+  const auto good = platform::FontManifest::parse(
+      R"({"names": {"A": {"file": "a.ttc", "index": 2}, "B": {"file": "b.ttf"}}, "files": ["c"]})",
+      "fonts.json");
+  ASSERT_TRUE(good);
+  ASSERT_EQ(good->faces.size(), 2u);
+  EXPECT_EQ(good->faces[0].index, 2u);
+  EXPECT_EQ(good->faces[1].index, 0u);
+  EXPECT_EQ(good->files, std::vector<std::string>{"c"});
 }
 
 TEST_F(BrokenBundle, MissingFontFile) {
