@@ -1,5 +1,7 @@
 #include "platform/host/headless_host.h"
 
+#include <cairo.h>
+
 #include <cmath>
 #include <cstdio>
 
@@ -13,6 +15,14 @@ namespace {
 constexpr long touchId = 1;
 
 }  // namespace
+
+int HeadlessHost::pixelWidth() const {
+  return cairo_image_surface_get_width(surface_);
+}
+
+int HeadlessHost::pixelHeight() const {
+  return cairo_image_surface_get_height(surface_);
+}
 
 HeadlessHost::HeadlessHost(RunLoop& loop, VirtualClock& clock, std::shared_ptr<UIWindow> window)
     : loop_(loop),

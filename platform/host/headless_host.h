@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cairo.h>
-
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -14,6 +12,9 @@
 
 class UIView;
 class UIWindow;
+
+// Cairo's surface, declared only: hosts keep the library's header in their sources.
+struct _cairo_surface;
 
 namespace platform {
 
@@ -58,8 +59,8 @@ class HeadlessHost {
   bool screenshot(const std::string& path) const;
   // A pixel of the last drawn frame, in device pixels, not premultiplied.
   Pixel pixel(int x, int y) const;
-  int pixelWidth() const { return cairo_image_surface_get_width(surface_); }
-  int pixelHeight() const { return cairo_image_surface_get_height(surface_); }
+  int pixelWidth() const;
+  int pixelHeight() const;
   int framesDrawn() const { return framesDrawn_; }
   const std::shared_ptr<UIWindow>& window() const { return window_; }
 
@@ -68,7 +69,7 @@ class HeadlessHost {
   VirtualClock& clock_;
   std::shared_ptr<UIWindow> window_;
   double scale_;
-  cairo_surface_t* surface_;
+  _cairo_surface* surface_;
   int framesDrawn_ = 0;
 };
 

@@ -1,5 +1,7 @@
 #include "platform/host/sdl_host.h"
 
+#include <cairo.h>
+
 #include <SDL.h>
 
 #include <algorithm>

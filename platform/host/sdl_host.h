@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cairo.h>
-
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -14,6 +12,9 @@ struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
 union SDL_Event;
+
+// Cairo's surface, declared only: hosts keep the library's header in their sources.
+struct _cairo_surface;
 
 namespace platform {
 
@@ -60,7 +61,7 @@ class SdlHost {
   SDL_Window* sdlWindow_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
-  cairo_surface_t* surface_ = nullptr;
+  _cairo_surface* surface_ = nullptr;
   std::uint32_t wakeUpEvent_ = 0;
   bool running_ = false;
   bool mouseDown_ = false;

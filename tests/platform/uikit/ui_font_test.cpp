@@ -1,6 +1,7 @@
 #include "platform/uikit/ui_font.h"
 
 #include <gtest/gtest.h>
+#include <pango/pango.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -21,7 +22,7 @@ int countLines(const std::string& text, const std::string& needle) {
 }
 
 LoadedFace drawnFace(const UIFont& font) {
-  return loadedFace(platform::bundleFontMap(), font.pangoDescription());
+  return loadedFace(platform::bundleFontMap(), font.fontFace()->description());
 }
 
 struct NamedFace {
@@ -42,8 +43,8 @@ TEST(UIFont, ANamedFontDrawsItsOwnFaceAtItsSize) {
     const auto font = UIFont::fontWithName(expected.name, 34);
     EXPECT_EQ(font->fontName(), expected.name);
     EXPECT_EQ(font->pointSize(), 34);
-    EXPECT_TRUE(pango_font_description_get_size_is_absolute(font->pangoDescription()));
-    EXPECT_EQ(pango_font_description_get_size(font->pangoDescription()), 34 * PANGO_SCALE);
+    EXPECT_TRUE(pango_font_description_get_size_is_absolute(font->fontFace()->description()));
+    EXPECT_EQ(pango_font_description_get_size(font->fontFace()->description()), 34 * PANGO_SCALE);
     const auto face = drawnFace(*font);
     EXPECT_EQ(face.postScriptName, expected.postScriptName);
   }
@@ -83,7 +84,7 @@ TEST(UIFont, SystemFontsAndThePlainInit) {
   const UIFont plain;
   EXPECT_EQ(plain.fontName(), "");
   EXPECT_EQ(plain.pointSize(), 17);
-  EXPECT_EQ(pango_font_description_get_size(plain.pangoDescription()), 17 * PANGO_SCALE);
+  EXPECT_EQ(pango_font_description_get_size(plain.fontFace()->description()), 17 * PANGO_SCALE);
   EXPECT_EQ(drawnFace(plain).postScriptName, "Roboto-Regular");
 
   const auto bold = UIFont::boldSystemFontOfSize(15)->fontWithSize(40);
@@ -95,7 +96,7 @@ TEST(UIFont, SystemFontsAndThePlainInit) {
 TEST(UIFont, ANamedFontKeepsItsFaceWhenResized) {
   const auto font = UIFont::fontWithName("Adam-Bold", 34)->fontWithSize(18);
   EXPECT_EQ(font->fontName(), "Adam-Bold");
-  EXPECT_EQ(pango_font_description_get_size(font->pangoDescription()), 18 * PANGO_SCALE);
+  EXPECT_EQ(pango_font_description_get_size(font->fontFace()->description()), 18 * PANGO_SCALE);
   EXPECT_EQ(drawnFace(*font).postScriptName, "LeagueSpartan-Bold");
 }
 
