@@ -33,7 +33,7 @@ class FontRegistry {
   PangoFontMap* fontMap() const { return fontMap_; }
 
   // The face a PostScript name draws with (family, weight, style and stretch; no size), or
-  // nullptr when the manifest lacks the name. A missing name is reported once on stderr.
+  // nullptr when the manifest lacks the name. A missing name is reported once.
   const PangoFontDescription* faceNamed(std::string_view postScriptName);
 
  private:

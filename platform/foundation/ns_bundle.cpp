@@ -1,13 +1,12 @@
 #include "platform/foundation/ns_bundle.h"
 
-#include <iostream>
-
 #include <cstdlib>
 #include <filesystem>
 #include <mutex>
 #include <system_error>
 
 #include "platform/foundation/bundle_info.h"
+#include "platform/foundation/diagnostics.h"
 
 namespace {
 
@@ -69,7 +68,7 @@ std::optional<std::string> NSBundle::objectForInfoDictionaryKey(std::string_view
   const auto info =
       platform::BundleInfo::load(std::filesystem::path(bundlePath_) / "Info.json", error);
   if (!info) {
-    std::cerr << "quotes: " << error << '\n';
+    platform::report(error);
     return std::nullopt;
   }
   return info->setting(key);

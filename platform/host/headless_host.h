@@ -45,7 +45,7 @@ class HeadlessHost {
   // A touch down, one frame, and up at the same place.
   void tap(const CGPoint& location);
   // Taps the centre of the first visible view with this accessibility identifier. False (with a
-  // line on stderr) when there is none.
+  // diagnostic line) when there is none.
   bool tap(std::string_view accessibilityIdentifier);
   // A touch down at `from`, moved in a straight line over `duration` seconds (a move per
   // frame), and up at `to`.
@@ -55,7 +55,7 @@ class HeadlessHost {
   void scrollWheel(const CGPoint& location, CGFloat steps);
 
   std::shared_ptr<UIView> findView(std::string_view accessibilityIdentifier) const;
-  // Writes the last drawn frame as PNG. False (with a line on stderr) when it cannot.
+  // Writes the last drawn frame as PNG. False (with a diagnostic line) when it cannot.
   bool screenshot(const std::string& path) const;
   // A pixel of the last drawn frame, in device pixels, not premultiplied.
   Pixel pixel(int x, int y) const;

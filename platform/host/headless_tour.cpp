@@ -6,12 +6,13 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "platform/foundation/diagnostics.h"
 #include "platform/host/headless_host.h"
 
 namespace platform {
 namespace {
 
-// Runs one step; false (with a line on stderr) when it fails.
+// Runs one step; false (with a diagnostic line) when it fails.
 bool runStep(HeadlessHost& host, const nlohmann::json& step, const std::filesystem::path& folder,
              int& shots) {
   if (step.contains("shot") && step["shot"].is_string()) {
@@ -47,7 +48,7 @@ bool runStep(HeadlessHost& host, const nlohmann::json& step, const std::filesyst
       return true;
     }
   }
-  std::cerr << "quotes: the tour has a step it does not understand: " << step.dump() << '\n';
+  report("The tour has a step it does not understand: " + step.dump());
   return false;
 }
 
@@ -58,8 +59,7 @@ int runTour(HeadlessHost& host, const std::filesystem::path& script,
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   if (error) {
-    std::cerr << "quotes: cannot make the folder " << folder
-              << " for screenshots: " << error.message() << '\n';
+    report("Cannot make the folder " + folder.string() + " for screenshots: " + error.message());
     return 1;
   }
   std::ifstream in(script);
@@ -67,7 +67,7 @@ int runTour(HeadlessHost& host, const std::filesystem::path& script,
   text << in.rdbuf();
   auto steps = nlohmann::json::parse(text.str(), nullptr, /*allow_exceptions=*/false);
   if (!in || !steps.is_array()) {
-    std::cerr << "quotes: no readable tour at " << script << "; taking one screenshot instead\n";
+    report("No readable tour at " + script.string() + "; taking one screenshot instead.");
     steps = nlohmann::json::array({{{"shot", "start"}}});
   }
   std::cout << "Headless tour; screenshots in " << folder.string() << ":\n";

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <ctime>
 
+#include "platform/foundation/ns_log.h"
 #include "platform/host/window_drawing.h"
 #include "platform/uikit/ui_screen.h"
 #include "platform/uikit/ui_window.h"
@@ -51,7 +52,7 @@ SdlHost::SdlHost(RunLoop& loop, std::shared_ptr<UIWindow> window, double scale)
 
 bool SdlHost::create(const std::string& title) {
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-    std::fprintf(stderr, "Cannot open a window: %s\n", SDL_GetError());
+    NSLog("Cannot open a window: %s", SDL_GetError());
     return false;
   }
   surface_ = createWindowSurface(*window_, scale_);
@@ -67,7 +68,7 @@ bool SdlHost::create(const std::string& title) {
     texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
                                  width, height);
   if (texture_ == nullptr) {
-    std::fprintf(stderr, "Cannot open a window: %s\n", SDL_GetError());
+    NSLog("Cannot open a window: %s", SDL_GetError());
     return false;
   }
   wakeUpEvent_ = SDL_RegisterEvents(1);
@@ -225,8 +226,8 @@ bool SdlHost::screenshot(const std::string& path) const {
       read ? cairo_surface_write_to_png(shot, path.c_str()) : CAIRO_STATUS_READ_ERROR;
   cairo_surface_destroy(shot);
   if (status != CAIRO_STATUS_SUCCESS) {
-    std::fprintf(stderr, "Could not write the screenshot %s: %s\n", path.c_str(),
-                 read ? cairo_status_to_string(status) : SDL_GetError());
+    NSLog("Could not write the screenshot %s: %s", path.c_str(),
+          read ? cairo_status_to_string(status) : SDL_GetError());
     return false;
   }
   return true;

@@ -26,7 +26,7 @@ enum class WindowLifecycle { focusGained, focusLost, minimized, restored };
 // animation frame is due, and draws only when something changed.
 class SdlHost {
  public:
-  // Null, with a line on stderr, when no window can be opened (no display).
+  // Null, with a diagnostic line, when no window can be opened (no display).
   static std::unique_ptr<SdlHost> open(RunLoop& loop, std::shared_ptr<UIWindow> window,
                                        const std::string& title);
   ~SdlHost();
@@ -37,8 +37,8 @@ class SdlHost {
   int run();
   // Ends run() after the current pass; for run-loop tasks.
   void quit();
-  // Writes what the window shows (read back from the renderer) as PNG. False, with a line on
-  // stderr, when it cannot.
+  // Writes what the window shows (read back from the renderer) as PNG. False, with a diagnostic
+  // line, when it cannot.
   bool screenshot(const std::string& path) const;
   int framesDrawn() const { return framesDrawn_; }
   void setLifecycleHandler(std::function<void(WindowLifecycle)> handler) {

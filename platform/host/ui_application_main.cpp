@@ -4,6 +4,7 @@
 #include <iostream>
 #include <vector>
 
+#include "platform/foundation/diagnostics.h"
 #include "platform/foundation/ns_bundle.h"
 #include "platform/host/headless_host.h"
 #include "platform/host/headless_tour.h"
@@ -62,29 +63,31 @@ int UIApplicationMain(int argc, char* argv[], std::optional<std::string> princip
   std::string error;
   auto options = platform::LaunchOptions::parse(arguments, error);
   if (!options) {
-    std::cerr << "quotes: " << error << "\n" << platform::LaunchOptions::usage();
+    platform::report(error);
+    // The options' help is the command line's answer, not a diagnostic.
+    std::cerr << platform::LaunchOptions::usage();
     return 2;
   }
   if (principalClassName || !delegateClassName) {
-    std::cerr << "quotes: the application needs a delegate class and no principal class\n";
+    platform::report("The application needs a delegate class and no principal class.");
     return 1;
   }
   if (options->host == platform::HostKind::window) {
     // Without a display the window cannot open: the application then starts again, headless.
     auto launched = platform::LaunchedApplication::launch(*options, *delegateClassName, error);
     if (!launched) {
-      std::cerr << "quotes: cannot start: " << error << '\n';
+      platform::report("Cannot start: " + error);
       return 1;
     }
     const int status = runInWindow(*launched);
     if (status >= 0)
       return status;
-    std::cerr << "quotes: no window could be opened; running the headless tour instead\n";
+    platform::report("No window could be opened; running the headless tour instead.");
     options->host = platform::HostKind::headless;
   }
   auto launched = platform::LaunchedApplication::launch(*options, *delegateClassName, error);
   if (!launched) {
-    std::cerr << "quotes: cannot start: " << error << '\n';
+    platform::report("Cannot start: " + error);
     return 1;
   }
   return runHeadless(*launched, *options);

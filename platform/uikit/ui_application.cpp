@@ -6,11 +6,11 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <iostream>
 #include <mutex>
 #include <thread>
 #include <vector>
 
+#include "platform/foundation/diagnostics.h"
 #include "platform/foundation/dispatch.h"
 
 extern char** environ;
@@ -75,8 +75,8 @@ void openWithDesktopHandler(const std::string& url, std::function<void(bool)> do
   pid_t child = 0;
   const int error = ::posix_spawnp(&child, program.c_str(), nullptr, nullptr, argv.data(), environ);
   if (error != 0) {
-    std::cerr << "quotes: cannot open " << url << ": xdg-open could not be started ("
-              << std::strerror(error) << ")\n";
+    report("Cannot open " + url + ": xdg-open could not be started (" + std::strerror(error) +
+           ").");
     done(false);
     return;
   }
@@ -87,7 +87,7 @@ void openWithDesktopHandler(const std::string& url, std::function<void(bool)> do
     }
     const bool opened = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     if (!opened)
-      std::cerr << "quotes: the desktop found no handler that opened " << url << "\n";
+      report("The desktop found no handler that opened " + url + ".");
     done(opened);
   }).detach();
 }

@@ -9,6 +9,7 @@
 
 #include "platform/coregraphics/cg_image.h"
 #include "platform/foundation/ns_bundle.h"
+#include "platform/foundation/ns_log.h"
 #include "platform/uikit/ui_graphics_image_context.h"
 #include "platform/uikit/ui_image.h"
 
@@ -83,7 +84,7 @@ std::shared_ptr<UIImage> UIImage::imageNamed(std::string_view name) {
   const std::string key(name);
   std::shared_ptr<UIImage> image = name.empty() ? nullptr : loadAsset(key);
   if (!image)
-    std::fprintf(stderr, "Missing image asset '%s'.\n", key.c_str());
+    NSLog("Missing image asset '%s'.", key.c_str());
   cache.emplace(key, image);
   return image;
 }

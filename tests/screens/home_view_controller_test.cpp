@@ -17,6 +17,7 @@
 #include "platform/uikit/ui_screen.h"
 #include "platform/uikit/ui_storyboard.h"
 #include "review/app_opened_count.h"
+#include "tests/support/diagnostic_recorder.h"
 #include "tests/support/temporary_defaults.h"
 
 namespace {
@@ -133,11 +134,10 @@ TEST_F(HomeScreen, EveryAppearanceHidesTheBarSetsTheButtonPictureAndKeepsOnePick
 
 TEST_F(HomeScreen, GetStartedWithoutTheCategorySceneShowsNothingSaysSoAndStillCounts) {
   const auto navigation = instantiate();
-  ::testing::internal::CaptureStderr();
+  testing_support::DiagnosticRecorder recorder;
   home(navigation)->getStartedBtn(nullptr);
-  const std::string said = ::testing::internal::GetCapturedStderr();
-  EXPECT_NE(said.find("QuotesCategoryView"), std::string::npos);
-  EXPECT_EQ(said.find('\n'), said.size() - 1) << "one line: " << said;
+  EXPECT_EQ(recorder.lines().size(), 1u) << recorder.text();
+  EXPECT_EQ(recorder.countOf("QuotesCategoryView"), 1u);
   EXPECT_EQ(navigation->viewControllers().size(), 1u);
   EXPECT_EQ(count(), std::optional<NSDefaultsValue>(std::int64_t{1}));
 }

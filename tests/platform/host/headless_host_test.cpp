@@ -13,6 +13,7 @@
 #include "platform/uikit/ui_control.h"
 #include "platform/uikit/ui_screen.h"
 #include "platform/uikit/ui_window.h"
+#include "tests/support/diagnostic_recorder.h"
 
 namespace {
 
@@ -48,9 +49,9 @@ TEST_F(Headless, ScreenshotIsThePngOfTheWindowAtTheScreensScale) {
   EXPECT_EQ(host->pixel(100, 300), (platform::Pixel{0, 0, 255, 255}));
   EXPECT_EQ(host->pixel(100, 150), (platform::Pixel{0, 0, 0, 255}));
 
-  testing::internal::CaptureStderr();
+  testing_support::DiagnosticRecorder recorder;
   EXPECT_FALSE(host->screenshot("/nonexistent-folder/shot.png"));
-  EXPECT_NE(testing::internal::GetCapturedStderr().find("shot.png"), std::string::npos);
+  EXPECT_EQ(recorder.countOf("shot.png"), 1u);
 }
 
 TEST_F(Headless, WaitingRunsTheMainQueueAtItsVirtualTimes) {
@@ -73,9 +74,9 @@ TEST_F(Headless, TapsControlsByIdentifierAndOnlyVisibleOnes) {
   EXPECT_TRUE(host->tap("go"));
   EXPECT_EQ(taps, 1);
   button->setHidden(true);
-  testing::internal::CaptureStderr();
+  testing_support::DiagnosticRecorder recorder;
   EXPECT_FALSE(host->tap("go"));
-  EXPECT_NE(testing::internal::GetCapturedStderr().find("'go'"), std::string::npos);
+  EXPECT_EQ(recorder.countOf("'go'"), 1u);
   EXPECT_EQ(taps, 1);
 }
 

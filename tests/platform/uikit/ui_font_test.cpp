@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/drawing/font_registry.h"
+#include "tests/support/diagnostic_recorder.h"
 #include "tests/support/loaded_face.h"
 
 namespace {
@@ -65,12 +66,12 @@ TEST(UIFont, NamesOfOneFamilyInDifferentStylesDrawDifferentFaces) {
 }
 
 TEST(UIFont, AMissingNameDrawsTheSystemFontAndWarnsOnce) {
-  testing::internal::CaptureStderr();
+  testing_support::DiagnosticRecorder recorder;
   const auto font = UIFont::fontWithName("NoSuchFace-Regular", 21);
   const auto again = UIFont::fontWithName("NoSuchFace-Regular", 30);
   const auto resized = font->fontWithSize(12);
   const auto other = UIFont::fontWithName("AnotherMissingFace", 21);
-  const std::string log = testing::internal::GetCapturedStderr();
+  const std::string log = recorder.text();
 
   EXPECT_EQ(countLines(log, "\"NoSuchFace-Regular\""), 1) << log;
   EXPECT_EQ(countLines(log, "\"AnotherMissingFace\""), 1) << log;
@@ -117,13 +118,13 @@ class BrokenBundle : public testing::Test {
 
   // Builds a registry on the folder and returns what it reported.
   std::string openRegistry() {
-    testing::internal::CaptureStderr();
+    testing_support::DiagnosticRecorder recorder;
     {
       platform::FontRegistry registry(folder_.string());
       EXPECT_EQ(registry.faceNamed("Comfortaa-Bold"), nullptr);
       EXPECT_NE(registry.fontMap(), nullptr);
     }
-    return testing::internal::GetCapturedStderr();
+    return recorder.text();
   }
 
   std::filesystem::path folder_;
