@@ -11,6 +11,7 @@
 
 #include "platform/foundation/ns_bundle.h"
 #include "platform/foundation/ns_log.h"
+#include "platform/foundation/platform_environment.h"
 
 namespace platform {
 
@@ -74,8 +75,11 @@ FontRegistry::~FontRegistry() {
 }
 
 FontRegistry& FontRegistry::shared() {
-  static FontRegistry registry(NSBundle::mainBundle()->bundlePath());
-  return registry;
+  // The main bundle's fonts, loaded once per environment.
+  struct BundleFonts {
+    FontRegistry registry{NSBundle::mainBundle()->bundlePath()};
+  };
+  return Environment::current().part<BundleFonts>().registry;
 }
 
 void FontRegistry::loadManifest(const std::string& fontsFolder) {

@@ -26,7 +26,7 @@ class FontRegistry {
   FontRegistry(const FontRegistry&) = delete;
   FontRegistry& operator=(const FontRegistry&) = delete;
 
-  // The registry of the main bundle, made on first use.
+  // The registry of the main bundle, made on first use in each platform environment.
   static FontRegistry& shared();
 
   // Knows the bundle's fonts and the system's.

@@ -6,6 +6,7 @@
 
 #include "platform/foundation/diagnostics.h"
 #include "platform/foundation/ns_bundle.h"
+#include "platform/foundation/platform_environment.h"
 #include "platform/host/headless_host.h"
 #include "platform/host/headless_tour.h"
 #include "platform/host/launched_application.h"
@@ -59,6 +60,8 @@ int runInWindow(platform::LaunchedApplication& launched) {
 
 int UIApplicationMain(int argc, char* argv[], std::optional<std::string> principalClassName,
                       std::optional<std::string> delegateClassName) {
+  // The program's shared state (application, screen, bundle, defaults, services) for its run.
+  platform::ScopedEnvironment environment;
   std::vector<std::string> arguments(argv, argv + argc);
   std::string error;
   auto options = platform::LaunchOptions::parse(arguments, error);

@@ -10,6 +10,7 @@
 #include "platform/coregraphics/cg_image.h"
 #include "platform/foundation/ns_bundle.h"
 #include "platform/foundation/ns_log.h"
+#include "platform/foundation/platform_environment.h"
 #include "platform/uikit/ui_graphics_image_context.h"
 #include "platform/uikit/ui_image.h"
 
@@ -76,9 +77,13 @@ std::shared_ptr<UIImage> loadAsset(const std::string& name) {
 
 std::shared_ptr<UIImage> UIImage::imageNamed(std::string_view name) {
   // Images are immutable and shared; a missing one is remembered too, so it is reported once.
-  static std::mutex mutex;
-  static std::map<std::string, std::shared_ptr<UIImage>, std::less<>> cache;
-  std::lock_guard lock(mutex);
+  struct Cache {
+    std::mutex mutex;
+    std::map<std::string, std::shared_ptr<UIImage>, std::less<>> images;
+  };
+  Cache& shared = platform::Environment::current().part<Cache>();
+  std::lock_guard lock(shared.mutex);
+  auto& cache = shared.images;
   if (auto cached = cache.find(name); cached != cache.end())
     return cached->second;
   const std::string key(name);

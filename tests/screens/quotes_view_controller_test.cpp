@@ -27,10 +27,6 @@ namespace {
 class QuotesReader : public ::testing::Test {
  protected:
   QuotesReader() { fixture.show(std::make_shared<UIViewController>(std::nullopt, nullptr)); }
-  ~QuotesReader() override {
-    platform::setStoreReviewService(nullptr);
-    NSProcessInfo::processInfo().setOperatingSystemVersion({17, 0, 0});
-  }
 
   std::shared_ptr<QuotesViewController> make(long category) {
     auto reader = fixture.instantiate<QuotesViewController>("QuotesViewController");

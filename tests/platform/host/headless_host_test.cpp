@@ -14,6 +14,7 @@
 #include "platform/uikit/ui_screen.h"
 #include "platform/uikit/ui_window.h"
 #include "tests/support/diagnostic_recorder.h"
+#include "tests/support/test_environment.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ struct Headless : ::testing::Test {
     host = std::make_unique<platform::HeadlessHost>(loop, *clock, window);
   }
 
+  testing_support::TestEnvironment environment;
   std::shared_ptr<platform::VirtualClock> clock = std::make_shared<platform::VirtualClock>();
   platform::RunLoop loop{clock};
   platform::RunLoop::Installation installed{loop};
