@@ -19,6 +19,7 @@
 #include "platform/avfoundation/speech_engine.h"
 #include "platform/foundation/ns_class_registry.h"
 #include "platform/foundation/ns_user_defaults.h"
+#include "platform/foundation/platform_environment.h"
 #include "platform/host/headless_host.h"
 #include "platform/host/launched_application.h"
 #include "platform/store/sk_store_review_controller.h"
@@ -59,10 +60,7 @@ struct Reader {
         std::dynamic_pointer_cast<UINavigationController>(launched->window()->rootViewController());
     host->advance(0.5);
   }
-  ~Reader() {
-    platform::setStoreReviewService(nullptr);
-    fs::remove_all(config);
-  }
+  ~Reader() { fs::remove_all(config); }
 
   std::shared_ptr<QuotesViewController> open(long category) {
     auto reader = std::dynamic_pointer_cast<QuotesViewController>(
@@ -74,6 +72,8 @@ struct Reader {
     return reader;
   }
 
+  // Each reader's settings, screen and services are its own; the next one starts afresh.
+  platform::ScopedEnvironment environment;
   fs::path config;
   std::string error;
   std::unique_ptr<platform::LaunchedApplication> launched;

@@ -5,6 +5,7 @@
 #include "catalogue/quotes_by_category.h"
 #include "platform/avfoundation/av_speech_synthesizer.h"
 #include "platform/foundation/ns_error.h"
+#include "platform/foundation/ns_log.h"
 #include "platform/uikit/ns_layout_constraint.h"
 #include "platform/uikit/transient_message.h"
 #include "platform/uikit/ui_activity_view_controller.h"
@@ -55,7 +56,7 @@ void QuotesViewController::viewDidLoad() {
     currentMsgArray_.assign(quotes.begin(), quotes.end());
   } else {
     // The category list passes only its rows; anything else opens an empty reader, not a crash.
-    std::fprintf(stderr, "There is no quote category %lld.\n", static_cast<long long>(indexNo_));
+    NSLog("There is no quote category %lld.", static_cast<long long>(indexNo_));
   }
   if (!currentMsgArray_.empty())
     currentMsg_ = currentMsgArray_.front();

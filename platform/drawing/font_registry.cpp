@@ -7,10 +7,11 @@
 #include <filesystem>
 #include <vector>
 
+#include "platform/drawing/font_manifest.h"
 #include "platform/foundation/ns_bundle.h"
 #include "platform/foundation/ns_log.h"
+#include "platform/foundation/platform_environment.h"
 #include "platform/foundation/regular_file.h"
-#include "platform/drawing/font_manifest.h"
 
 namespace platform {
 
@@ -75,8 +76,11 @@ FontRegistry::~FontRegistry() {
 }
 
 FontRegistry& FontRegistry::shared() {
-  static FontRegistry registry(NSBundle::mainBundle()->bundlePath());
-  return registry;
+  // The main bundle's fonts, loaded once per environment.
+  struct BundleFonts {
+    FontRegistry registry{NSBundle::mainBundle()->bundlePath()};
+  };
+  return Environment::current().part<BundleFonts>().registry;
 }
 
 void FontRegistry::loadManifest(const std::string& fontsFolder) {

@@ -1,4 +1,5 @@
 #include "platform/foundation/ns_user_defaults.h"
+#include "platform/foundation/platform_environment.h"
 
 #include <fcntl.h>
 #include <pwd.h>
@@ -22,8 +23,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::mutex standardMutex;
-std::shared_ptr<NSUserDefaults> standardDefaults;
+struct StandardDefaults {
+  std::mutex mutex;
+  std::shared_ptr<NSUserDefaults> defaults;
+};
+
+StandardDefaults& standard() {
+  return platform::Environment::current().part<StandardDefaults>();
+}
 
 fs::path configHome() {
   if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg != nullptr && *xdg == '/')
@@ -149,15 +156,17 @@ fs::path NSUserDefaults::defaultFile() {
 }
 
 std::shared_ptr<NSUserDefaults> NSUserDefaults::standardUserDefaults() {
-  std::lock_guard lock(standardMutex);
-  if (!standardDefaults)
-    standardDefaults = std::make_shared<NSUserDefaults>(defaultFile());
-  return standardDefaults;
+  StandardDefaults& s = standard();
+  std::lock_guard lock(s.mutex);
+  if (!s.defaults)
+    s.defaults = std::make_shared<NSUserDefaults>(defaultFile());
+  return s.defaults;
 }
 
 void NSUserDefaults::setStandardUserDefaults(std::shared_ptr<NSUserDefaults> defaults) {
-  std::lock_guard lock(standardMutex);
-  standardDefaults = std::move(defaults);
+  StandardDefaults& s = standard();
+  std::lock_guard lock(s.mutex);
+  s.defaults = std::move(defaults);
 }
 
 void NSUserDefaults::loadIfNeeded() {

@@ -3,6 +3,7 @@
 #include <iostream>
 #include <type_traits>
 
+#include "platform/foundation/diagnostics.h"
 #include "platform/foundation/regular_file.h"
 #include "platform/host/headless_host.h"
 #include "platform/host/tour_script.h"
@@ -54,8 +55,7 @@ int runTour(HeadlessHost& host, const std::filesystem::path& script,
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   if (error) {
-    std::cerr << "quotes: cannot make the folder " << folder
-              << " for screenshots: " << error.message() << '\n';
+    report("Cannot make the folder " + folder.string() + " for screenshots: " + error.message());
     return 1;
   }
   const auto read = readRegularFile(script, kMaximumTourSize);
@@ -63,9 +63,9 @@ int runTour(HeadlessHost& host, const std::filesystem::path& script,
   if (read.status == FileReadStatus::ok)
     tour = TourScript::parse(read.contents, script.string());
   else
-    std::cerr << "quotes: the tour " << script << " cannot be read (" << read.problem << ")\n";
+    report("The tour " + script.string() + " cannot be read (" + read.problem + ").");
   if (!tour) {
-    std::cerr << "quotes: no readable tour at " << script << "; taking one screenshot instead\n";
+    report("No readable tour at " + script.string() + "; taking one screenshot instead.");
     tour = TourScript{{TourScript::Shot{"start"}}, 0};
   }
   std::cout << "Headless tour; screenshots in " << folder.string() << ":\n";

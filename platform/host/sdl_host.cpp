@@ -1,5 +1,7 @@
 #include "platform/host/sdl_host.h"
 
+#include <cairo.h>
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -11,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/foundation/ns_log.h"
 #include "platform/host/window_drawing.h"
 #include "platform/uikit/ui_pasteboard.h"
 #include "platform/uikit/ui_screen.h"
@@ -274,8 +277,8 @@ bool SdlHost::screenshot(const std::string& path) const {
       read ? cairo_surface_write_to_png(shot, path.c_str()) : CAIRO_STATUS_READ_ERROR;
   cairo_surface_destroy(shot);
   if (status != CAIRO_STATUS_SUCCESS) {
-    std::fprintf(stderr, "Could not write the screenshot %s: %s\n", path.c_str(),
-                 read ? cairo_status_to_string(status) : SDL_GetError());
+    NSLog("Could not write the screenshot %s: %s", path.c_str(),
+          read ? cairo_status_to_string(status) : SDL_GetError());
     return false;
   }
   return true;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cairo.h>
-
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -14,6 +12,9 @@ struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
 union SDL_Event;
+
+// Cairo's surface, declared only: hosts keep the library's header in their sources.
+struct _cairo_surface;
 
 namespace platform {
 
@@ -37,8 +38,8 @@ class SdlHost {
   int run();
   // Ends run() after the current pass; for run-loop tasks.
   void quit();
-  // Writes what the window shows (read back from the renderer) as PNG. False, with a line on
-  // stderr, when it cannot.
+  // Writes what the window shows (read back from the renderer) as PNG. False, with a diagnostic
+  // line, when it cannot.
   bool screenshot(const std::string& path) const;
   int framesDrawn() const { return framesDrawn_; }
   void setLifecycleHandler(std::function<void(WindowLifecycle)> handler) {
@@ -61,7 +62,7 @@ class SdlHost {
   SDL_Window* sdlWindow_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
-  cairo_surface_t* surface_ = nullptr;
+  _cairo_surface* surface_ = nullptr;
   std::uint32_t wakeUpEvent_ = 0;
   bool running_ = false;
   bool mouseDown_ = false;

@@ -4,7 +4,9 @@
 #include <iostream>
 #include <vector>
 
+#include "platform/foundation/diagnostics.h"
 #include "platform/foundation/ns_bundle.h"
+#include "platform/foundation/platform_environment.h"
 #include "platform/host/headless_host.h"
 #include "platform/host/headless_tour.h"
 #include "platform/host/launched_application.h"
@@ -59,37 +61,41 @@ std::optional<int> runInWindow(platform::LaunchedApplication& launched, std::str
 
 int UIApplicationMain(int argc, char* argv[], std::optional<std::string> principalClassName,
                       std::optional<std::string> delegateClassName) {
+  // The program's shared state (application, screen, bundle, defaults, services) for its run.
+  platform::ScopedEnvironment environment;
   std::vector<std::string> arguments(argv, argv + argc);
   std::string error;
   auto options = platform::LaunchOptions::parse(arguments, error);
   if (!options) {
-    std::cerr << "quotes: " << error << "\n" << platform::LaunchOptions::usage();
+    platform::report(error);
+    // The options' help is the command line's answer, not a diagnostic.
+    std::cerr << platform::LaunchOptions::usage();
     return 2;
   }
   if (principalClassName || !delegateClassName) {
-    std::cerr << "quotes: the application needs a delegate class and no principal class\n";
+    platform::report("The application needs a delegate class and no principal class.");
     return 1;
   }
   if (options->host == platform::HostKind::window) {
     // Without a display the window cannot open: the application then starts again, headless.
     auto launched = platform::LaunchedApplication::launch(*options, *delegateClassName, error);
     if (!launched) {
-      std::cerr << "quotes: cannot start: " << error << '\n';
+      platform::report("Cannot start: " + error);
       return 1;
     }
     if (const auto status = runInWindow(*launched, error))
       return *status;
     if (options->hostChosen) {
-      std::cerr << "quotes: --host=window: no window can be opened: " << error << '\n';
+      platform::report("--host=window: no window can be opened: " + error);
       return 1;
     }
-    std::cerr << "quotes: no window could be opened (" << error
-              << "); running the headless tour instead\n";
+    platform::report("No window could be opened (" + error +
+                     "); running the headless tour instead.");
     options->host = platform::HostKind::headless;
   }
   auto launched = platform::LaunchedApplication::launch(*options, *delegateClassName, error);
   if (!launched) {
-    std::cerr << "quotes: cannot start: " << error << '\n';
+    platform::report("Cannot start: " + error);
     return 1;
   }
   return runHeadless(*launched, *options);

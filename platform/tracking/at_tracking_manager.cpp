@@ -1,4 +1,5 @@
 #include "platform/tracking/at_tracking_manager.h"
+#include "platform/foundation/platform_environment.h"
 
 #include <atomic>
 #include <mutex>
@@ -7,18 +8,25 @@
 
 namespace {
 
-std::atomic<ATTrackingManagerAuthorizationStatus> status{
-    ATTrackingManagerAuthorizationStatus::notDetermined};
+void answerFromTheSetting(ATTrackingManager::CompletionHandler completion);
+
+struct Tracking {
+  std::atomic<ATTrackingManagerAuthorizationStatus> status{
+      ATTrackingManagerAuthorizationStatus::notDetermined};
+  std::mutex mutex;
+  platform::TrackingAuthorizationService service = answerFromTheSetting;
+};
+
+Tracking& tracking() {
+  return platform::Environment::current().part<Tracking>();
+}
 
 void answerFromTheSetting(ATTrackingManager::CompletionHandler completion) {
   // Detached: nothing waits for the answer, and the completion owns everything it touches.
-  std::thread([completion = std::move(completion), answer = status.load()] {
+  std::thread([completion = std::move(completion), answer = tracking().status.load()] {
     completion(answer);
   }).detach();
 }
-
-std::mutex serviceMutex;
-platform::TrackingAuthorizationService service = answerFromTheSetting;
 
 }  // namespace
 
@@ -26,8 +34,9 @@ void ATTrackingManager::requestTrackingAuthorizationWithCompletionHandler(
     CompletionHandler completion) {
   platform::TrackingAuthorizationService current;
   {
-    std::lock_guard lock(serviceMutex);
-    current = service;
+    Tracking& t = tracking();
+    std::lock_guard lock(t.mutex);
+    current = t.service;
   }
   current(std::move(completion));
 }
@@ -35,12 +44,13 @@ void ATTrackingManager::requestTrackingAuthorizationWithCompletionHandler(
 namespace platform {
 
 void setTrackingAuthorizationStatus(ATTrackingManagerAuthorizationStatus value) {
-  status.store(value);
+  tracking().status.store(value);
 }
 
 void setTrackingAuthorizationService(TrackingAuthorizationService replacement) {
-  std::lock_guard lock(serviceMutex);
-  service =
+  Tracking& t = tracking();
+  std::lock_guard lock(t.mutex);
+  t.service =
       replacement ? std::move(replacement) : TrackingAuthorizationService(answerFromTheSetting);
 }
 

@@ -62,7 +62,7 @@ void UILabel::setMinimumScaleFactor(CGFloat factor) {
 platform::TextStyle UILabel::textStyle() const {
   platform::TextStyle style = style_;
   static const std::shared_ptr<UIFont> systemFont = UIFont::systemFontOfSize(17);
-  style.font = (font_ ? font_ : systemFont)->pangoDescription();
+  style.font = (font_ ? font_ : systemFont)->fontFace();
   return style;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "platform/foundation/ns_log.h"
 #include "platform/uikit/ns_coder.h"
 #include "platform/uikit/ui_navigation_controller.h"
 #include "platform/uikit/ui_screen.h"
@@ -168,8 +169,8 @@ void UIViewController::presentViewController(const std::shared_ptr<UIViewControl
   UIViewController* context = presentationContext();
   UIWindow* window = context->view_ ? context->view_->window() : nullptr;
   if (window == nullptr || context->presented_ || controller->presenting_.lock()) {
-    std::fprintf(stderr, "Cannot present a view controller from one %s.\n",
-                 window == nullptr ? "whose view is not in a window" : "that already presents");
+    NSLog("Cannot present a view controller from one %s.",
+          window == nullptr ? "whose view is not in a window" : "that already presents");
     return;
   }
   const auto presenter = context->sharedAs<UIViewController>();

@@ -115,7 +115,7 @@ TEST(DisplayFallBack, ADisplayThatDoesNotAnswerFallsBackToTheTourOrIsRefusedWhen
     arguments.push_back("--host=window");
     const Outcome refused = runQuotes(folder, environment, arguments);
     EXPECT_EQ(refused.status, 1) << refused.err;
-    EXPECT_TRUE(refused.err.starts_with("quotes: --host=window: no window can be opened"))
+    EXPECT_NE(refused.err.find("--host=window: no window can be opened"), std::string::npos)
         << refused.err;
     EXPECT_EQ(std::count(refused.err.begin(), refused.err.end(), '\n'), 1) << refused.err;
 

@@ -10,7 +10,7 @@
 #include "platform/host/launched_application.h"
 #include "platform/host/sdl_host.h"
 #include "tests/support/app_registration.h"
-#include "tests/support/temporary_defaults.h"
+#include "tests/support/test_environment.h"
 #include "tests/support/xvfb_display.h"
 
 namespace {
@@ -34,7 +34,7 @@ TEST(AppWindow, OpensOnTheHomeScreen) {
   if (!display.available())
     GTEST_SKIP() << display.problem();
   testing_support::AppRegistration registration;
-  testing_support::TemporaryDefaults defaults;
+  testing_support::TestEnvironment environment;
   platform::LaunchOptions options;
   options.host = platform::HostKind::window;
   options.scale = 2;

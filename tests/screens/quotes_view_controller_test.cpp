@@ -17,6 +17,7 @@
 #include "platform/uikit/ui_image_view.h"
 #include "platform/uikit/ui_label.h"
 #include "review/app_opened_count.h"
+#include "tests/support/diagnostic_recorder.h"
 #include "tests/support/screen_fixture.h"
 
 namespace {
@@ -26,10 +27,6 @@ namespace {
 class QuotesReader : public ::testing::Test {
  protected:
   QuotesReader() { fixture.show(std::make_shared<UIViewController>(std::nullopt, nullptr)); }
-  ~QuotesReader() override {
-    platform::setStoreReviewService(nullptr);
-    NSProcessInfo::processInfo().setOperatingSystemVersion({17, 0, 0});
-  }
 
   std::shared_ptr<QuotesViewController> make(long category) {
     auto reader = fixture.instantiate<QuotesViewController>("QuotesViewController");
@@ -81,10 +78,10 @@ TEST_F(QuotesReader, LoadingTakesTheCategoryAndItsFirstQuoteBeforeAnyRowIsPrepar
 }
 
 TEST_F(QuotesReader, ACategoryTheCatalogueLacksOpensEmptyInsteadOfFailing) {
-  testing::internal::CaptureStderr();
+  testing_support::DiagnosticRecorder recorder;
   const auto reader = make(11);
   reader->loadViewIfNeeded();
-  EXPECT_NE(testing::internal::GetCapturedStderr().find("no quote category 11"), std::string::npos);
+  EXPECT_EQ(recorder.countOf("no quote category 11"), 1u);
   EXPECT_EQ(reader->currentMsg(), "");
   EXPECT_EQ(reader->msgTable()->numberOfRowsInSection(0), 0);
 }

@@ -12,7 +12,7 @@
 #include "platform/uikit/ui_window.h"
 #include "resources/storyboard/main_storyboard.h"
 #include "tests/support/app_registration.h"
-#include "tests/support/temporary_defaults.h"
+#include "tests/support/test_environment.h"
 
 // The main storyboard's screens on a screen of `size` points at `scale`, with user defaults of
 // their own and a headless host on a virtual clock. show() puts a controller at the root of a
@@ -41,7 +41,7 @@ struct ScreenFixture {
   }
 
   testing_support::AppRegistration registration;
-  testing_support::TemporaryDefaults defaults;
+  testing_support::TestEnvironment environment;
   std::shared_ptr<platform::VirtualClock> clock = std::make_shared<platform::VirtualClock>();
   platform::RunLoop loop{clock};
   platform::RunLoop::Installation installed{loop};

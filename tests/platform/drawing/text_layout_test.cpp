@@ -1,21 +1,18 @@
 #include "platform/drawing/text_layout.h"
 
 #include <gtest/gtest.h>
+#include <pango/pango.h>
 
 #include <memory>
 #include <string>
 
 namespace {
 
-struct FontDeleter {
-  void operator()(PangoFontDescription* font) const { pango_font_description_free(font); }
-};
-
-std::unique_ptr<PangoFontDescription, FontDeleter> sans(double points) {
-  std::unique_ptr<PangoFontDescription, FontDeleter> font(pango_font_description_new());
-  pango_font_description_set_family(font.get(), "DejaVu Sans");
-  pango_font_description_set_absolute_size(font.get(), points * PANGO_SCALE);
-  return font;
+std::unique_ptr<platform::FontFace> sans(double points) {
+  PangoFontDescription* font = pango_font_description_new();
+  pango_font_description_set_family(font, "DejaVu Sans");
+  pango_font_description_set_absolute_size(font, points * PANGO_SCALE);
+  return std::make_unique<platform::FontFace>(font);
 }
 
 const std::string longQuote =

@@ -1,4 +1,5 @@
 #include "platform/gles/eagl_context.h"
+#include "tests/support/diagnostic_recorder.h"
 
 #include <GLES2/gl2.h>
 #include <gtest/gtest.h>
@@ -118,9 +119,9 @@ TEST(EAGLContext, ContextsOfASharegroupShareTexturesThatOutliveThem) {
 }
 
 TEST(EAGLContext, OtherRenderingAPIsGiveNoContext) {
-  testing::internal::CaptureStderr();
+  testing_support::DiagnosticRecorder recorder;
   EXPECT_EQ(EAGLContext::initWithAPI(static_cast<EAGLRenderingAPI>(1)), nullptr);
-  EXPECT_NE(testing::internal::GetCapturedStderr(), "");
+  EXPECT_NE(recorder.text(), "");
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "platform/uikit/ui_control.h"
 #include "platform/uikit/ui_screen.h"
 #include "platform/uikit/ui_window.h"
+#include "tests/support/test_environment.h"
 #include "tests/support/xvfb_display.h"
 
 #include <SDL.h>
@@ -33,6 +34,7 @@ TEST(SdlHost, ShowsTheWindowTakesTheMouseAsATouchAndSleepsWhenIdle) {
   XvfbDisplay display;
   if (!display.available())
     GTEST_SKIP() << display.problem();
+  testing_support::TestEnvironment environment;
   platform::configureMainScreen(CGSizeMake(200, 300), 2);
   auto clock = std::make_shared<platform::SteadyClock>();
   platform::RunLoop loop(clock);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/uikit/ui_label.h"
+#include "tests/support/diagnostic_recorder.h"
 #include "tests/support/window_fixture.h"
 
 namespace {
@@ -183,9 +184,11 @@ TEST_F(TableViewTest, ATapSelectsItsRowWhichStaysSelectedButADragDoesNot) {
 }
 
 TEST_F(TableViewTest, AnIdentifierWithoutAPrototypeGivesNoCellAndSaysSo) {
-  testing::internal::CaptureStderr();
-  EXPECT_EQ(table->dequeueReusableCellWithIdentifier("Nothing"), nullptr);
-  EXPECT_NE(testing::internal::GetCapturedStderr().find("'Nothing'"), std::string::npos);
+  {
+    testing_support::DiagnosticRecorder recorder;
+    EXPECT_EQ(table->dequeueReusableCellWithIdentifier("Nothing"), nullptr);
+    EXPECT_EQ(recorder.countOf("'Nothing'"), 1u);
+  }
 
   struct Empty : Rows {
     std::shared_ptr<UITableViewCell> cellForRowAtIndexPath(UITableView&,
@@ -196,11 +199,11 @@ TEST_F(TableViewTest, AnIdentifierWithoutAPrototypeGivesNoCellAndSaysSo) {
   auto empty = std::make_shared<Empty>();
   empty->count = 5;
   table->setDataSource(empty);
-  testing::internal::CaptureStderr();
+  testing_support::DiagnosticRecorder recorder;
   fixture.host.frame();
   table->setContentOffset(CGPointMake(0, 10));
   fixture.host.frame();
-  const std::string said = testing::internal::GetCapturedStderr();
+  const std::string said = recorder.text();
   EXPECT_NE(said.find("no cell for row 0"), std::string::npos);
   EXPECT_EQ(said.find("row 1"), std::string::npos) << "said once, not for every row and frame";
   EXPECT_TRUE(table->visibleCells().empty());

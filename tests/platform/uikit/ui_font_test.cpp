@@ -1,6 +1,7 @@
 #include "platform/uikit/ui_font.h"
 
 #include <gtest/gtest.h>
+#include <pango/pango.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -10,6 +11,7 @@
 
 #include "platform/drawing/font_manifest.h"
 #include "platform/drawing/font_registry.h"
+#include "tests/support/diagnostic_recorder.h"
 #include "tests/support/loaded_face.h"
 
 namespace {
@@ -23,7 +25,7 @@ int countLines(const std::string& text, const std::string& needle) {
 }
 
 LoadedFace drawnFace(const UIFont& font) {
-  return loadedFace(platform::bundleFontMap(), font.pangoDescription());
+  return loadedFace(platform::bundleFontMap(), font.fontFace()->description());
 }
 
 struct NamedFace {
@@ -44,8 +46,8 @@ TEST(UIFont, ANamedFontDrawsItsOwnFaceAtItsSize) {
     const auto font = UIFont::fontWithName(expected.name, 34);
     EXPECT_EQ(font->fontName(), expected.name);
     EXPECT_EQ(font->pointSize(), 34);
-    EXPECT_TRUE(pango_font_description_get_size_is_absolute(font->pangoDescription()));
-    EXPECT_EQ(pango_font_description_get_size(font->pangoDescription()), 34 * PANGO_SCALE);
+    EXPECT_TRUE(pango_font_description_get_size_is_absolute(font->fontFace()->description()));
+    EXPECT_EQ(pango_font_description_get_size(font->fontFace()->description()), 34 * PANGO_SCALE);
     const auto face = drawnFace(*font);
     EXPECT_EQ(face.postScriptName, expected.postScriptName);
   }
@@ -66,12 +68,12 @@ TEST(UIFont, NamesOfOneFamilyInDifferentStylesDrawDifferentFaces) {
 }
 
 TEST(UIFont, AMissingNameDrawsTheSystemFontAndWarnsOnce) {
-  testing::internal::CaptureStderr();
+  testing_support::DiagnosticRecorder recorder;
   const auto font = UIFont::fontWithName("NoSuchFace-Regular", 21);
   const auto again = UIFont::fontWithName("NoSuchFace-Regular", 30);
   const auto resized = font->fontWithSize(12);
   const auto other = UIFont::fontWithName("AnotherMissingFace", 21);
-  const std::string log = testing::internal::GetCapturedStderr();
+  const std::string log = recorder.text();
 
   EXPECT_EQ(countLines(log, "\"NoSuchFace-Regular\""), 1) << log;
   EXPECT_EQ(countLines(log, "\"AnotherMissingFace\""), 1) << log;
@@ -85,7 +87,7 @@ TEST(UIFont, SystemFontsAndThePlainInit) {
   const UIFont plain;
   EXPECT_EQ(plain.fontName(), "");
   EXPECT_EQ(plain.pointSize(), 17);
-  EXPECT_EQ(pango_font_description_get_size(plain.pangoDescription()), 17 * PANGO_SCALE);
+  EXPECT_EQ(pango_font_description_get_size(plain.fontFace()->description()), 17 * PANGO_SCALE);
   EXPECT_EQ(drawnFace(plain).postScriptName, "Roboto-Regular");
 
   const auto bold = UIFont::boldSystemFontOfSize(15)->fontWithSize(40);
@@ -97,7 +99,7 @@ TEST(UIFont, SystemFontsAndThePlainInit) {
 TEST(UIFont, ANamedFontKeepsItsFaceWhenResized) {
   const auto font = UIFont::fontWithName("Adam-Bold", 34)->fontWithSize(18);
   EXPECT_EQ(font->fontName(), "Adam-Bold");
-  EXPECT_EQ(pango_font_description_get_size(font->pangoDescription()), 18 * PANGO_SCALE);
+  EXPECT_EQ(pango_font_description_get_size(font->fontFace()->description()), 18 * PANGO_SCALE);
   EXPECT_EQ(drawnFace(*font).postScriptName, "LeagueSpartan-Bold");
 }
 
@@ -118,13 +120,13 @@ class BrokenBundle : public testing::Test {
 
   // Builds a registry on the folder and returns what it reported.
   std::string openRegistry() {
-    testing::internal::CaptureStderr();
+    testing_support::DiagnosticRecorder recorder;
     {
       platform::FontRegistry registry(folder_.string());
       EXPECT_EQ(registry.faceNamed("Comfortaa-Bold"), nullptr);
       EXPECT_NE(registry.fontMap(), nullptr);
     }
-    return testing::internal::GetCapturedStderr();
+    return recorder.text();
   }
 
   std::filesystem::path folder_;
