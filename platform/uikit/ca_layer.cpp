@@ -1,5 +1,7 @@
 #include "platform/uikit/ca_layer.h"
 
+#include <utility>
+
 #include "platform/uikit/ui_view.h"
 
 void CALayer::setCornerRadius(CGFloat radius) {
@@ -12,8 +14,8 @@ void CALayer::setBorderWidth(CGFloat width) {
   owner_.setNeedsDisplay();
 }
 
-void CALayer::setBorderColor(const UIColor& color) {
-  borderColor_ = color;
+void CALayer::setBorderColor(CGColorRef color) {
+  borderColor_ = std::move(color);
   owner_.setNeedsDisplay();
 }
 
