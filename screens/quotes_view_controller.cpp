@@ -8,7 +8,9 @@
 #include "platform/uikit/ui_image_view.h"
 #include "platform/uikit/ui_label.h"
 #include "platform/uikit/ui_navigation_controller.h"
+#include "platform/uikit/ui_storyboard.h"
 #include "review/app_opened_count.h"
+#include "screens/theme_view_controller.h"
 
 namespace {
 
@@ -109,4 +111,17 @@ void QuotesViewController::applyTheme(const std::shared_ptr<UIImage>& background
   selectedFont_ = UIFont::fontWithName(fontName, quoteFontSize);
   if (const auto table = msgTable())
     table->reloadData();
+}
+
+void QuotesViewController::themeBtn(UIResponder*) {
+  const auto board = storyboard();
+  if (!board)
+    return;  // a reader made in code has no picker scene to open
+  const auto picker = std::dynamic_pointer_cast<ThemeViewController>(
+      board->instantiateViewControllerWithIdentifier("ThemeViewController"));
+  if (!picker)
+    return;
+  picker->setModalPresentationStyle(UIModalPresentationCurrentContext);
+  picker->setDelegate(sharedAs<QuotesViewController>());
+  presentViewController(picker, true, nullptr);
 }

@@ -61,6 +61,9 @@ class QuotesViewController : public UIViewController,
 
   void applyTheme(const std::shared_ptr<UIImage>& background, const std::string& fontName) override;
 
+  // Opens a new theme picker over the reader, with the reader as its delegate.
+  void themeBtn(UIResponder* sender);
+
  private:
   // Entry `row` of the open category, or null for a row the list does not have.
   const std::string* quoteAt(long row) const;

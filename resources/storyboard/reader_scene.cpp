@@ -2,6 +2,8 @@
 
 #include "cells/msg_cell.h"
 #include "platform/uikit/ns_layout_constraint.h"
+#include "platform/uikit/ui_button.h"
+#include "platform/uikit/ui_font.h"
 #include "platform/uikit/ui_image.h"
 #include "platform/uikit/ui_image_view.h"
 #include "platform/uikit/ui_label.h"
@@ -23,6 +25,12 @@ constexpr CGFloat kQuoteSideMargin = 24;
 // The share panel, out of sight below the screen until it is asked for.
 constexpr CGFloat kSharePanelHeight = 250;
 constexpr CGFloat kSharePanelHidden = -300;
+// The theme button: an icon over its word, at the bottom of the screen where the share panel
+// opens.
+constexpr CGFloat kThemeButtonWidth = 72;
+constexpr CGFloat kThemeButtonHeight = 64;
+constexpr CGFloat kThemeButtonBottomMargin = 24;
+constexpr CGFloat kThemeIconSide = 30;
 
 // The reader's root view: its layout keeps the share panel at its bottom constraint.
 class ReaderRootView : public UIView {
@@ -52,6 +60,43 @@ std::shared_ptr<UITableViewCell> makeMsgCell() {
   return cell;
 }
 
+std::shared_ptr<QuotesViewController> shared(QuotesViewController& reader) {
+  return std::static_pointer_cast<QuotesViewController>(reader.shared_from_this());
+}
+
+// The button's parts stacked: the icon above, the word under it.
+class ThemeButton : public UIButton {
+ public:
+  using UIButton::UIButton;
+  void layoutSubviews() override {
+    UIButton::layoutSubviews();
+    const CGRect area = bounds();
+    imageView()->setFrame(
+        CGRectMake((CGRectGetWidth(area) - kThemeIconSide) / 2, 6, kThemeIconSide, kThemeIconSide));
+    titleLabel()->setFrame(CGRectMake(0, 6 + kThemeIconSide + 2, CGRectGetWidth(area), 20));
+  }
+};
+
+std::shared_ptr<UIButton> makeThemeButton(QuotesViewController& reader, const CGRect& bounds) {
+  auto button = std::make_shared<ThemeButton>(
+      CGRectMake((CGRectGetWidth(bounds) - kThemeButtonWidth) / 2,
+                 CGRectGetHeight(bounds) - kThemeButtonHeight - kThemeButtonBottomMargin,
+                 kThemeButtonWidth, kThemeButtonHeight));
+  button->setImage(UIImage::imageNamed("themeIcon"), UIControlStateNormal);
+  button->setTitle("Theme", UIControlStateNormal);
+  button->setTitleColor(UIColor::whiteColor(), UIControlStateNormal);
+  button->titleLabel()->setFont(UIFont::fontWithName("Poppins-SemiBold", 13));
+  button->titleLabel()->setTextAlignment(NSTextAlignmentCenter);
+  button->setBackgroundColor(UIColor::colorWithWhite(0, 0.35));
+  button->layer().setCornerRadius(14);
+  button->setAutoresizingMask(UIViewAutoresizingFlexibleLeftMargin |
+                              UIViewAutoresizingFlexibleRightMargin |
+                              UIViewAutoresizingFlexibleTopMargin);
+  button->setAccessibilityIdentifier("themeButton");
+  button->addTarget(shared(reader), &QuotesViewController::themeBtn, UIControlEventTouchUpInside);
+  return button;
+}
+
 std::shared_ptr<UIView> buildReader(QuotesViewController& reader) {
   const CGRect bounds = UIScreen::mainScreen()->bounds();
   auto root = std::make_shared<ReaderRootView>(bounds);
@@ -79,6 +124,9 @@ std::shared_ptr<UIView> buildReader(QuotesViewController& reader) {
   table->registerPrototype("MsgCell", makeMsgCell);
   container->addSubview(table);
   reader.setMsgTable(table);
+
+  // Outside the quote card, so a saved picture does not show it.
+  root->addSubview(makeThemeButton(reader, bounds));
 
   auto sharePanel = std::make_shared<UIView>(
       CGRectMake(0, CGRectGetHeight(bounds), CGRectGetWidth(bounds), kSharePanelHeight));
