@@ -1,0 +1,9 @@
+#include "cells/adjust_cell.h"
+
+#include "platform/uikit/ns_coder.h"
+
+AdjustCell::AdjustCell(const CGRect& frame) : UICollectionViewCell(frame) {}
+
+AdjustCell::AdjustCell(NSCoder& coder) : UICollectionViewCell(coder) {}
+
+QUOTES_REGISTER_DECODABLE_CLASS(AdjustCell);

@@ -1,0 +1,10 @@
+#include "cells/music_cell.h"
+
+#include "platform/uikit/ns_coder.h"
+
+MusicCell::MusicCell(UITableViewCellStyle style, std::optional<std::string> reuseIdentifier)
+    : UITableViewCell(style, std::move(reuseIdentifier)) {}
+
+MusicCell::MusicCell(NSCoder& coder) : UITableViewCell(coder) {}
+
+QUOTES_REGISTER_DECODABLE_CLASS(MusicCell);

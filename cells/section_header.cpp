@@ -1,0 +1,9 @@
+#include "cells/section_header.h"
+
+#include "platform/uikit/ns_coder.h"
+
+SectionHeader::SectionHeader(const CGRect& frame) : UICollectionReusableView(frame) {}
+
+SectionHeader::SectionHeader(NSCoder& coder) : UICollectionReusableView(coder) {}
+
+QUOTES_REGISTER_DECODABLE_CLASS(SectionHeader);
