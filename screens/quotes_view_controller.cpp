@@ -16,8 +16,10 @@
 #include "platform/uikit/ui_label.h"
 #include "platform/uikit/ui_navigation_controller.h"
 #include "platform/uikit/ui_pasteboard.h"
+#include "platform/uikit/ui_storyboard.h"
 #include "platform/uikit/ui_tap_gesture_recognizer.h"
 #include "review/app_opened_count.h"
+#include "screens/theme_view_controller.h"
 #include "ui/present_alert.h"
 
 namespace {
@@ -205,4 +207,17 @@ void QuotesViewController::shareMoreBtn(UIResponder*) {
   if (const auto popover = activity->popoverPresentationController())
     popover->setSourceView(view());
   presentViewController(activity, true, nullptr);
+}
+
+void QuotesViewController::themeBtn(UIResponder*) {
+  const auto board = storyboard();
+  if (!board)
+    return;  // a reader made in code has no picker scene to open
+  const auto picker = std::dynamic_pointer_cast<ThemeViewController>(
+      board->instantiateViewControllerWithIdentifier("ThemeViewController"));
+  if (!picker)
+    return;
+  picker->setModalPresentationStyle(UIModalPresentationCurrentContext);
+  picker->setDelegate(sharedAs<QuotesViewController>());
+  presentViewController(picker, true, nullptr);
 }

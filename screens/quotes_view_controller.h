@@ -80,6 +80,8 @@ class QuotesViewController : public UIViewController,
   // that inside an animation the panel moves there smoothly.
   void setShareViewOffset(double offset);
   void handleImageSaveResult(NSError* error);
+  // Opens a new theme picker over the reader, with the reader as its delegate.
+  void themeBtn(UIResponder* sender);
 
  private:
   // Entry `row` of the open category, or null for a row the list does not have.

@@ -3,10 +3,11 @@
 #include <cairo.h>
 
 #include <cmath>
+#include <utility>
 
 #include "platform/coregraphics/pixel_compositing.h"
-#include "platform/foundation/ns_log.h"
 #include "platform/drawing/canvas.h"
+#include "platform/foundation/ns_log.h"
 #include "platform/uikit/ui_view.h"
 
 void CALayer::setCornerRadius(CGFloat radius) {
@@ -19,8 +20,8 @@ void CALayer::setBorderWidth(CGFloat width) {
   owner_.setNeedsDisplay();
 }
 
-void CALayer::setBorderColor(const UIColor& color) {
-  borderColor_ = color;
+void CALayer::setBorderColor(CGColorRef color) {
+  borderColor_ = std::move(color);
   owner_.setNeedsDisplay();
 }
 

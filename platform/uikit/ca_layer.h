@@ -20,9 +20,9 @@ class CALayer {
   void setCornerRadius(CGFloat radius);
   CGFloat borderWidth() const { return borderWidth_; }
   void setBorderWidth(CGFloat width);
-  // The border is black until a colour is given, as on the phone.
-  UIColor borderColor() const { return borderColor_; }
-  void setBorderColor(const UIColor& color);
+  // The border is black until a colour is given, as on the phone; a null colour draws none.
+  const CGColorRef& borderColor() const { return borderColor_; }
+  void setBorderColor(CGColorRef color);
   bool masksToBounds() const { return masksToBounds_; }
   void setMasksToBounds(bool masks);
 
@@ -35,6 +35,6 @@ class CALayer {
   UIView& owner_;
   CGFloat cornerRadius_ = 0;
   CGFloat borderWidth_ = 0;
-  UIColor borderColor_ = UIColor::blackColor();
+  CGColorRef borderColor_ = UIColor::blackColor().CGColor();
   bool masksToBounds_ = false;
 };

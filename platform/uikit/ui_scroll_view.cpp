@@ -12,6 +12,8 @@ class UIScrollView::Pan : public UIPanGestureRecognizer {
  protected:
   void touchesBegan(const UITouchSet& touches, UIEvent& event) override {
     note(touches);
+    if (auto* scrollView = dynamic_cast<UIScrollView*>(view()))
+      scrollView->touchDown(touchTime_);
     UIPanGestureRecognizer::touchesBegan(touches, event);
   }
   void touchesMoved(const UITouchSet& touches, UIEvent& event) override {
@@ -113,6 +115,15 @@ void UIScrollView::handlePan(const Pan& pan) {
     default:
       break;
   }
+}
+
+void UIScrollView::touchDown(double now) {
+  // Only coasting stops: a page snap or a spring back past an end finishes what it started.
+  touchStoppedCoasting_ = motion_.phase() == platform::ScrollMotion::Phase::decelerating;
+  if (!touchStoppedCoasting_)
+    return;
+  motion_.setOffset(motion_.offsetAt(now));
+  followMotion();
 }
 
 bool UIScrollView::scrollWheel(CGFloat steps) {

@@ -32,7 +32,14 @@ class UIScrollView : public UIView {
   const std::shared_ptr<UIPanGestureRecognizer>& panGestureRecognizer() const { return pan_; }
 
   bool scrollWheel(CGFloat steps) override;
+  // A finger coming down on coasting content stops it where it is, as on the phone.
+  void touchDown(double now);
   bool tickAnimations(double now, bool& stillMoving) override;
+
+ protected:
+  // Whether the touch that came down last stopped coasting content: such a touch only holds
+  // the content, it does not choose what lies under it.
+  bool touchStoppedCoasting() const { return touchStoppedCoasting_; }
 
  private:
   class Pan;
@@ -46,4 +53,5 @@ class UIScrollView : public UIView {
   std::shared_ptr<UIPanGestureRecognizer> pan_;
   // Wheel steps wait for the next tick, which hands in the time their snap starts at.
   CGFloat pendingWheelSteps_ = 0;
+  bool touchStoppedCoasting_ = false;
 };

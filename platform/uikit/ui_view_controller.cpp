@@ -114,7 +114,8 @@ void UIViewController::endAppearanceTransition() {
 // --- Status bar ---------------------------------------------------------------------------------
 
 const UIViewController* UIViewController::statusBarController() const {
-  if (presented_) {
+  // A presentation on its way out gives the status bar back as it starts to leave.
+  if (presented_ && !presented_->beingDismissed_) {
     const UIViewController* top = presented_->statusBarController();
     // A presentation that leaves this screen showing (an alert) does not take the status bar
     // over, as on the phone.
@@ -238,16 +239,19 @@ void UIViewController::dismissViewControllerAnimated(bool animated,
   if (presented->presented_)
     presented->dismissViewControllerAnimated(false, nullptr);
   presented->presentationMoving_ = true;
+  presented->beingDismissed_ = true;
 
   const bool covers = !keepsPresenterVisible(presented->modalPresentationStyle());
   if (covers && presenter->view_)
     presenter->view_->setHidden(false);
+  presenter->updateWindowStatusBar();
   presented->beginAppearanceTransition(false, animated);
   if (covers)
     presenter->beginAppearanceTransition(true, animated);
 
   auto finish = [presenter, presented, covers, completion = std::move(completion)] {
     presented->presentationMoving_ = false;
+    presented->beingDismissed_ = false;
     if (presented->view_)
       presented->view_->removeFromSuperview();
     // The presenter lets go here, which breaks a cycle through the presented controller's

@@ -191,6 +191,7 @@ std::shared_ptr<UIView> buildReader(QuotesViewController& reader) {
       {"saveIcon", "Save", "saveButton", &QuotesViewController::saveImgBtn},
       {"speakIcon", "Speak", "speakButton", &QuotesViewController::playSoundBtn},
       {"shareMoreIcon", "Share", "shareMoreButton", &QuotesViewController::shareMoreBtn},
+      {"themeIcon", "Theme", "themeButton", &QuotesViewController::themeBtn},
   };
   for (const auto& entry : panelButtons) {
     auto button = std::make_shared<PanelButton>(entry.icon, entry.word, entry.identifier);

@@ -17,6 +17,7 @@
 #include "tools/asset_generator/home_pictures.h"
 #include "tools/asset_generator/picture.h"
 #include "tools/asset_generator/theme_backgrounds.h"
+#include "tools/asset_generator/theme_icon.h"
 
 namespace {
 
@@ -123,5 +124,6 @@ int main(int argc, char** argv) {
   for (auto& picture : assets::homePictures()) {
     jobs.emplace_back([picture, &folder] { writePicture(picture, folder); });
   }
+  jobs.emplace_back([&folder] { writePicture(assets::themeIcon(), folder); });
   return runAll(jobs) ? 0 : 1;
 }
