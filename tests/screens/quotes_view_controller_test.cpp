@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <string>
@@ -12,6 +13,7 @@
 #include "platform/foundation/ns_user_defaults.h"
 #include "platform/store/sk_store_review_controller.h"
 #include "platform/uikit/ns_layout_constraint.h"
+#include "platform/uikit/transient_message.h"
 #include "platform/uikit/ui_font.h"
 #include "platform/uikit/ui_image.h"
 #include "platform/uikit/ui_image_view.h"
@@ -216,6 +218,43 @@ TEST_F(QuotesReader, EveryOpeningRunsTheReviewCheckOnce) {
   open(6);
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "App run count is : 1\nApp run count is : 1\n");
   EXPECT_EQ(reviews, 1);
+}
+
+// The swipe hint sits low on the screen, below the opening quote, on the smaller phone and on the
+// taller one.
+TEST(QuotesReaderHint, SitsAtTheBottomClearOfTheOpeningQuote) {
+  for (const CGSize screen : {CGSizeMake(375, 667), CGSizeMake(375, 812)}) {
+    SCOPED_TRACE(testing::Message() << screen.width << " x " << screen.height);
+    ScreenFixture fixture(screen);
+    fixture.show(std::make_shared<UIViewController>(std::nullopt, nullptr));
+    const auto reader = fixture.instantiate<QuotesViewController>("QuotesViewController");
+    reader->setIndexNo(0);
+    fixture.navigation->pushViewController(reader, true);
+    fixture.host.advance(0.5);
+
+    std::shared_ptr<platform::TransientMessage> hint;
+    for (const auto& view : reader->view()->subviews()) {
+      if (auto message = std::dynamic_pointer_cast<platform::TransientMessage>(view))
+        hint = message;
+    }
+    ASSERT_TRUE(hint);
+    EXPECT_EQ(hint->text(), "Swipe up to change quote.");
+    const CGRect placed = hint->convertRectToView(hint->bounds(), nullptr);
+    EXPECT_NEAR(CGRectGetMidX(placed), screen.width / 2, 0.5);
+    EXPECT_GT(CGRectGetMinY(placed), screen.height * 3 / 4);
+    EXPECT_LE(CGRectGetMaxY(placed), screen.height);
+
+    // The quote's text is centred in its label, at most as high as the label.
+    const auto cells = reader->msgTable()->visibleCells();
+    ASSERT_EQ(cells.size(), 1u);
+    const auto& label = cells.front()->textLabel();
+    const CGRect labelRect = label->convertRectToView(label->bounds(), nullptr);
+    const CGFloat textHeight =
+        std::min(label->sizeThatFits(CGSizeMake(CGRectGetWidth(labelRect), 10000)).height,
+                 CGRectGetHeight(labelRect));
+    EXPECT_GE(CGRectGetMinY(placed), CGRectGetMidY(labelRect) + textHeight / 2)
+        << "the hint covers the quote";
+  }
 }
 
 }  // namespace
