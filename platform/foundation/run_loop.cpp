@@ -21,6 +21,16 @@ RunLoop::RunLoop(std::shared_ptr<Clock> clock) : clock_(std::move(clock)) {}
 RunLoop::~RunLoop() {
   RunLoop* self = this;
   installedMain.compare_exchange_strong(self, nullptr);
+  std::lock_guard lock(mailbox_->mutex_);
+  mailbox_->loop_ = nullptr;
+}
+
+bool RunLoop::Mailbox::post(std::function<void()> task) {
+  std::lock_guard lock(mutex_);
+  if (loop_ == nullptr)
+    return false;
+  loop_->post(std::move(task));
+  return true;
 }
 
 RunLoop* RunLoop::main() {

@@ -52,6 +52,21 @@ class RunLoop {
   std::optional<double> nextDueTime() const;
   bool hasTasks() const;
 
+  // A way to post to this loop that a thread of its own may keep: once the loop is gone, what is
+  // posted through it is dropped instead of reaching a loop that no longer exists.
+  class Mailbox {
+   public:
+    explicit Mailbox(RunLoop* loop) : loop_(loop) {}
+    // Thread-safe. False when the loop is gone and the task was dropped.
+    bool post(std::function<void()> task);
+
+   private:
+    friend class RunLoop;
+    std::mutex mutex_;
+    RunLoop* loop_;
+  };
+  std::shared_ptr<Mailbox> mailbox() const { return mailbox_; }
+
   // Called from the posting thread after every post, so that a host waiting for events wakes up.
   void setWakeUpHandler(std::function<void()> handler);
 
@@ -71,6 +86,7 @@ class RunLoop {
   std::vector<Task> tasks_;  // a heap ordered by (due, order)
   std::uint64_t nextOrder_ = 0;
   std::function<void()> wakeUp_;
+  std::shared_ptr<Mailbox> mailbox_ = std::make_shared<Mailbox>(this);
 };
 
 }  // namespace platform

@@ -44,6 +44,20 @@ TEST(RunLoop, TaskPostedWhileRunningAndAlreadyDueRunsInTheSamePass) {
   EXPECT_EQ(ran, 2);
 }
 
+TEST(RunLoop, AMailboxKeptByAnotherThreadDropsWhatItPostsOnceTheLoopIsGone) {
+  std::shared_ptr<platform::RunLoop::Mailbox> mailbox;
+  int ran = 0;
+  {
+    platform::RunLoop loop(std::make_shared<platform::VirtualClock>());
+    mailbox = loop.mailbox();
+    std::thread([&] { EXPECT_TRUE(mailbox->post([&] { ++ran; })); }).join();
+    loop.runDueTasks();
+    EXPECT_EQ(ran, 1);
+  }
+  std::thread([&] { EXPECT_FALSE(mailbox->post([&] { ++ran; })); }).join();
+  EXPECT_EQ(ran, 1);
+}
+
 TEST(Dispatch, AfterRunsOnTheMainLoopAtItsTime) {
   MainLoop main;
   main.clock->advance(5.0);
