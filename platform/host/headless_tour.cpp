@@ -8,6 +8,7 @@
 
 #include "platform/foundation/diagnostics.h"
 #include "platform/host/headless_host.h"
+#include "platform/uikit/ui_table_view.h"
 
 namespace platform {
 namespace {
@@ -39,6 +40,12 @@ bool runStep(HeadlessHost& host, const nlohmann::json& step, const std::filesyst
   if (step.contains("wait") && step["wait"].is_number()) {
     host.wait(step["wait"].get<double>());
     return true;
+  }
+  if (step.contains("tapRow") && step["tapRow"].is_array() && step["tapRow"].size() == 2 &&
+      step["tapRow"][0].is_string() && step["tapRow"][1].is_number_integer()) {
+    auto table =
+        std::dynamic_pointer_cast<UITableView>(host.findView(step["tapRow"][0].get<std::string>()));
+    return table && host.tapRow(*table, step["tapRow"][1].get<long>());
   }
   if (step.contains("drag") && step["drag"].is_array() && step["drag"].size() == 4) {
     const auto& d = step["drag"];
