@@ -8,6 +8,7 @@
 #include "platform/foundation/ns_log.h"
 #include "platform/host/window_drawing.h"
 #include "platform/uikit/ui_screen.h"
+#include "platform/uikit/ui_table_view.h"
 #include "platform/uikit/ui_window.h"
 
 namespace platform {
@@ -64,6 +65,23 @@ void HeadlessHost::tap(const CGPoint& location) {
   advance(frameInterval);
 }
 
+namespace {
+
+// The least scroll of `scrollView` that shows all of `rect` (in its bounds' coordinates), or
+// its top when it is higher than the scroll view.
+void reveal(UIScrollView& scrollView, const CGRect& rect) {
+  CGPoint offset = scrollView.contentOffset();
+  const CGFloat height = CGRectGetHeight(scrollView.bounds());
+  if (CGRectGetMaxY(rect) > offset.y + height)
+    offset.y = CGRectGetMaxY(rect) - height;
+  if (CGRectGetMinY(rect) < offset.y)
+    offset.y = CGRectGetMinY(rect);
+  if (offset.y != scrollView.contentOffset().y)
+    scrollView.setContentOffset(offset);
+}
+
+}  // namespace
+
 bool HeadlessHost::tap(std::string_view accessibilityIdentifier) {
   const std::shared_ptr<UIView> view = findView(accessibilityIdentifier);
   if (!view) {
@@ -71,8 +89,35 @@ bool HeadlessHost::tap(std::string_view accessibilityIdentifier) {
           static_cast<int>(accessibilityIdentifier.size()), accessibilityIdentifier.data());
     return false;
   }
+  for (UIView* holder = view->superview(); holder != nullptr; holder = holder->superview()) {
+    if (auto* scrollView = dynamic_cast<UIScrollView*>(holder)) {
+      reveal(*scrollView, view->convertRectToView(view->bounds(), scrollView));
+      frame();
+      break;
+    }
+  }
   const CGRect bounds = view->bounds();
   tap(view->convertPointToView(CGPointMake(CGRectGetMidX(bounds), CGRectGetMidY(bounds)), nullptr));
+  return true;
+}
+
+bool HeadlessHost::scrollTo(UITableView& table, long row) {
+  const long rows = table.numberOfRowsInSection(0);
+  if (row < 0 || row >= rows) {
+    NSLog("The table has no row %ld (it has %ld).", row, rows);
+    return false;
+  }
+  reveal(table, table.rectForRowAtIndexPath(NSIndexPath::indexPathForRow(row, 0)));
+  frame();
+  return true;
+}
+
+bool HeadlessHost::tapRow(UITableView& table, long row) {
+  if (!scrollTo(table, row))
+    return false;
+  const CGRect rect = table.convertRectToView(
+      table.rectForRowAtIndexPath(NSIndexPath::indexPathForRow(row, 0)), nullptr);
+  tap(CGPointMake(CGRectGetMidX(rect), CGRectGetMidY(rect)));
   return true;
 }
 

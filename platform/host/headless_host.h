@@ -10,6 +10,7 @@
 #include "platform/foundation/run_loop.h"
 #include "platform/uikit/ui_touch.h"
 
+class UITableView;
 class UIView;
 class UIWindow;
 
@@ -44,9 +45,15 @@ class HeadlessHost {
 
   // A touch down, one frame, and up at the same place.
   void tap(const CGPoint& location);
-  // Taps the centre of the first visible view with this accessibility identifier. False (with a
-  // diagnostic line) when there is none.
+  // Taps the centre of the first visible view with this accessibility identifier, brought on
+  // screen first when a scroll view holds it out of sight. False (with a diagnostic line) when
+  // there is none.
   bool tap(std::string_view accessibilityIdentifier);
+  // Scrolls `table` the least that shows the whole of `row` (at once, as a finger lifted at the
+  // end would leave it) and draws a frame. False (with a diagnostic line) for a row it lacks.
+  bool scrollTo(UITableView& table, long row);
+  // Brings `row` on screen, then taps its centre.
+  bool tapRow(UITableView& table, long row);
   // A touch down at `from`, moved in a straight line over `duration` seconds (a move per
   // frame), and up at `to`.
   void drag(const CGPoint& from, const CGPoint& to, double duration);

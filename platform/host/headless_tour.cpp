@@ -7,6 +7,7 @@
 #include "platform/foundation/regular_file.h"
 #include "platform/host/headless_host.h"
 #include "platform/host/tour_script.h"
+#include "platform/uikit/ui_table_view.h"
 
 namespace platform {
 namespace {
@@ -37,6 +38,9 @@ bool runStep(HeadlessHost& host, const TourScript::Step& step, const std::filesy
         } else if constexpr (std::is_same_v<S, TourScript::TapPoint>) {
           host.tap(s.point);
           return true;
+        } else if constexpr (std::is_same_v<S, TourScript::TapRow>) {
+          const auto table = std::dynamic_pointer_cast<UITableView>(host.findView(s.table));
+          return table && host.tapRow(*table, s.row);
         } else if constexpr (std::is_same_v<S, TourScript::Wait>) {
           host.wait(s.seconds);
           return true;

@@ -39,6 +39,13 @@ std::optional<TourScript::Step> stepOf(const Json& step, std::string& problem) {
     problem = "\"tap\" is neither an identifier nor [x, y]";
     return std::nullopt;
   }
+  if (const auto tapRow = step.find("tapRow"); tapRow != step.end()) {
+    if (tapRow->is_array() && tapRow->size() == 2 && (*tapRow)[0].is_string() &&
+        (*tapRow)[1].is_number_integer() && (*tapRow)[1].get<long>() >= 0)
+      return TourScript::TapRow{(*tapRow)[0].get<std::string>(), (*tapRow)[1].get<long>()};
+    problem = "\"tapRow\" is not [table identifier, row]";
+    return std::nullopt;
+  }
   if (const auto wait = step.find("wait"); wait != step.end()) {
     if (!wait->is_number() || wait->get<double>() < 0 ||
         wait->get<double>() > TourScript::kMaximumWait) {

@@ -13,6 +13,7 @@ namespace platform {
 // The headless tour's script, the bundle's tour.json: an array of steps, each one of
 //   {"shot": name}                 a screenshot, NN-name.png
 //   {"tap": accessibilityIdentifier} or {"tap": [x, y]}
+//   {"tapRow": [tableIdentifier, row]}   row 0 or more: brought on screen, then tapped
 //   {"wait": seconds}              0 to kMaximumWait
 //   {"drag": [x0, y0, x1, y1], "duration": seconds}   duration above 0, up to kMaximumDuration
 //                                                     (0.3 when left out)
@@ -29,6 +30,10 @@ struct TourScript {
   struct TapPoint {
     CGPoint point;
   };
+  struct TapRow {
+    std::string table;
+    long row;
+  };
   struct Wait {
     double seconds;
   };
@@ -37,7 +42,7 @@ struct TourScript {
     CGPoint to;
     double duration;
   };
-  using Step = std::variant<Shot, TapControl, TapPoint, Wait, Drag>;
+  using Step = std::variant<Shot, TapControl, TapPoint, TapRow, Wait, Drag>;
 
   std::vector<Step> steps;
   // Steps left out because their shape was wrong; each was reported in one line.

@@ -35,6 +35,8 @@ class AnimationTransaction : public std::enable_shared_from_this<AnimationTransa
 
   void motionStarted() { ++pending_; }
   void motionEnded(bool finished);
+  // The window that ran it is gone: the completion is dropped unrun, with all it holds.
+  void abandon() { completion_ = nullptr; }
 
  private:
   void finishIfDone();
@@ -75,10 +77,7 @@ template <class T>
 class AnimatedValue {
  public:
   explicit AnimatedValue(T value) : model_(std::move(value)) {}
-  ~AnimatedValue() {
-    if (motion_)
-      motion_->transaction->motionEnded(false);
-  }
+  ~AnimatedValue() { end(); }
   AnimatedValue(const AnimatedValue&) = delete;
   AnimatedValue& operator=(const AnimatedValue&) = delete;
 
@@ -102,6 +101,22 @@ class AnimatedValue {
       transaction->motionStarted();
       motion_ = Motion{from, from, std::move(transaction)};
     }
+  }
+
+  // Ends a running motion where its model value is; its transaction counts it unfinished.
+  void end() {
+    if (!motion_)
+      return;
+    auto ending = std::move(motion_->transaction);
+    motion_.reset();
+    ending->motionEnded(false);
+  }
+  // Ends a running motion and drops its transaction's completion unrun.
+  void abandon() {
+    if (!motion_)
+      return;
+    motion_->transaction->abandon();
+    end();
   }
 
   // Moves the presentation value to where it is at `now`. Returns whether it changed.

@@ -13,6 +13,7 @@
 #include "platform/foundation/diagnostics.h"
 #include "platform/foundation/dispatch.h"
 #include "platform/foundation/platform_environment.h"
+#include "platform/foundation/run_loop.h"
 
 extern char** environ;
 
@@ -54,10 +55,13 @@ void UIApplication::removeConnectedScene(const std::shared_ptr<UIScene>& scene) 
 
 void UIApplication::openURL(const std::shared_ptr<NSURL>& url, const UIApplicationOpenURLOptions&,
                             std::function<void(bool)> completion) {
-  auto finish = [completion = std::move(completion)](bool opened) {
-    if (completion) {
-      dispatch_async(dispatch_get_main_queue(), [completion, opened] { completion(opened); });
-    }
+  // The handler may answer from a thread of its own after the main loop has gone (at exit): it
+  // posts through the loop's handle, which drops the answer then.
+  platform::RunLoop* loop = platform::RunLoop::main();
+  auto mainLoop = loop != nullptr ? loop->handle() : nullptr;
+  auto finish = [completion = std::move(completion), mainLoop](bool opened) {
+    if (completion && mainLoop)
+      mainLoop->post([completion, opened] { completion(opened); });
   };
   if (url == nullptr) {
     finish(false);

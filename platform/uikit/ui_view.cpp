@@ -177,10 +177,14 @@ void UIView::removeFromSuperview() {
   if (parent == nullptr)
     return;
   parent->setNeedsDisplay();
+  const bool leavesWindow = window() != nullptr;
   const std::shared_ptr<UIView> keep = sharedAs<UIView>();  // alive until we are done here
   auto& siblings = parent->subviews_;
   siblings.erase(std::remove(siblings.begin(), siblings.end(), keep), siblings.end());
   superview_ = nullptr;
+  // The window owns what runs in it: nothing animates on after the view has left it.
+  if (leavesWindow)
+    endAnimations();
 }
 
 void UIView::bringSubviewToFront(const UIView* view) {
@@ -443,6 +447,24 @@ bool UIView::tickAnimations(double now, bool& stillMoving) {
   for (const auto& subview : subviews_)
     changed = subview->tickAnimations(now, stillMoving) || changed;
   return changed;
+}
+
+void UIView::endAnimations() {
+  center_.end();
+  bounds_.end();
+  alpha_.end();
+  transform_.end();
+  for (const auto& subview : subviews_)
+    subview->endAnimations();
+}
+
+void UIView::abandonAnimations() {
+  center_.abandon();
+  bounds_.abandon();
+  alpha_.abandon();
+  transform_.abandon();
+  for (const auto& subview : subviews_)
+    subview->abandonAnimations();
 }
 
 // --- Helpers ------------------------------------------------------------------------------------

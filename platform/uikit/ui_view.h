@@ -162,6 +162,11 @@ class UIView : public UIResponder {
   // drawn changed; `stillMoving` becomes true if some value has not arrived yet. Views with a
   // motion of their own (a scroll view coasting) move it here too.
   virtual bool tickAnimations(double now, bool& stillMoving);
+  // Ends the running animations of this view and its subviews where their model values are;
+  // their completions get finished == false. A view that leaves its window does this.
+  void endAnimations();
+  // The window is torn down: the animations end and their completions are dropped unrun.
+  void abandonAnimations();
 
  protected:
   // The controller whose root view this is; kept valid by the controller.

@@ -11,6 +11,10 @@ UIWindow::UIWindow(const CGRect& frame) : UIView(frame) {
   setHidden(true);  // until made visible, as on the phone
 }
 
+UIWindow::~UIWindow() {
+  abandonAnimations();
+}
+
 void UIWindow::setRootViewController(std::shared_ptr<UIViewController> controller) {
   if (controller == root_)
     return;

@@ -23,6 +23,10 @@ class UIWindow : public UIView {
  public:
   UIWindow();
   explicit UIWindow(const CGRect& frame);
+  // The window owns the animations that run in it: torn down, it ends them and drops their
+  // completions unrun, so that nothing they hold (a presenter, the controller it presents)
+  // outlives it.
+  ~UIWindow() override;
 
   std::shared_ptr<UIViewController> rootViewController() const { return root_; }
   void setRootViewController(std::shared_ptr<UIViewController> controller);

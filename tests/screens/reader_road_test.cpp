@@ -58,21 +58,12 @@ TEST(ReaderRoad, FromGetStartedThroughKarmaAndBackHome) {
   EXPECT_TRUE(navigation->navigationBar()->isHidden());
   EXPECT_FALSE(navigation->interactivePopGestureRecognizer()->isEnabled());
 
-  // Row 7 lies below the screen at first: the wheel brings it up.
+  // Row 7 lies below the screen at first: the host scrolls it up before it taps.
   const auto table = list->categoryTable();
   const NSIndexPath karmaRow = NSIndexPath::indexPathForRow(7, 0);
-  const CGPoint overTable =
-      table->convertPointToView(CGPointMake(187, table->contentOffset().y + 100), nullptr);
-  for (int step = 0; step < 40; ++step) {
-    const CGRect row = table->convertRectToView(table->rectForRowAtIndexPath(karmaRow), nullptr);
-    if (CGRectGetMaxY(row) <= CGRectGetMaxY(table->frame()))
-      break;
-    host.scrollWheel(overTable, 1);
-  }
-  const CGRect row = table->convertRectToView(table->rectForRowAtIndexPath(karmaRow), nullptr);
-  ASSERT_LE(CGRectGetMaxY(row), CGRectGetMaxY(table->frame()));
+  ASSERT_TRUE(host.scrollTo(*table, 7));
   const double opened = app.launched->virtualClock()->now();
-  host.tap(CGPointMake(CGRectGetMidX(row), CGRectGetMidY(row)));
+  ASSERT_TRUE(host.tapRow(*table, 7));
   host.advance(0.5);
 
   const auto reader =

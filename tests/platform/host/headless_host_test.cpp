@@ -12,6 +12,7 @@
 #include "platform/foundation/dispatch.h"
 #include "platform/uikit/ui_control.h"
 #include "platform/uikit/ui_screen.h"
+#include "platform/uikit/ui_scroll_view.h"
 #include "platform/uikit/ui_window.h"
 #include "tests/support/diagnostic_recorder.h"
 #include "tests/support/test_environment.h"
@@ -65,6 +66,22 @@ TEST_F(Headless, WaitingRunsTheMainQueueAtItsVirtualTimes) {
   host->wait(0.02);
   ASSERT_EQ(ranAt.size(), 1u);
   EXPECT_NEAR(ranAt[0], 0.2, platform::HeadlessHost::frameInterval);
+}
+
+// A control below the fold of a scroll view is scrolled into sight before the tap, which then
+// lands on it rather than on whatever covers its place on screen.
+TEST_F(Headless, TappingAnIdentifierOutOfSightScrollsItsHolderFirst) {
+  auto scroll = std::make_shared<UIScrollView>(CGRectMake(0, 50, 100, 100));
+  scroll->setContentSize(CGSizeMake(100, 400));
+  window->addSubview(scroll);
+  auto deep = std::make_shared<UIControl>(CGRectMake(10, 300, 80, 40));
+  deep->setAccessibilityIdentifier("deep");
+  scroll->addSubview(deep);
+  int taps = 0;
+  deep->addTarget([&](UIControl*) { ++taps; }, UIControlEventTouchUpInside);
+  EXPECT_TRUE(host->tap("deep"));
+  EXPECT_EQ(taps, 1);
+  EXPECT_EQ(scroll->contentOffset().y, 240) << "the least scroll that shows all of it";
 }
 
 TEST_F(Headless, TapsControlsByIdentifierAndOnlyVisibleOnes) {

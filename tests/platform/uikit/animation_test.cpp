@@ -89,6 +89,18 @@ TEST_F(Animation, ANewValueOutsideABlockEndsTheMotionUnfinished) {
   EXPECT_EQ(completions, std::vector<bool>{false});
 }
 
+TEST_F(Animation, AViewThatLeavesItsWindowEndsItsAnimationsUnfinished) {
+  auto inner = addView(*box, CGRectMake(0, 0, 10, 10));
+  std::vector<bool> completions;
+  UIView::animateWithDuration(
+      1.0, [&] { inner->setAlpha(0); }, [&](bool f) { completions.push_back(f); });
+  fixture.host.advance(0.5);
+  box->removeFromSuperview();
+  EXPECT_EQ(inner->presentationAlpha(), 0);
+  fixture.host.frame();
+  EXPECT_EQ(completions, std::vector<bool>{false});
+}
+
 TEST_F(Animation, ASecondAnimationStartsFromWhereTheFirstHasGot) {
   UIView::animateWithDuration(
       1.0, 0, UIViewAnimationOptionCurveLinear, [&] { box->setCenter(CGPointMake(250, 150)); },

@@ -238,3 +238,33 @@ TEST_F(Controllers, ADismissalGivesTheStatusBarBackAsItStarts) {
 }
 
 }  // namespace
+
+namespace {
+
+// A window torn down in the middle of a 0.35 s transition takes the transition with it: nothing
+// the transition's completion holds (the presenter, the controller it shows) outlives it.
+TEST(WindowTeardown, MidTransitionLetsGoOfEveryController) {
+  for (const bool present : {true, false}) {
+    SCOPED_TRACE(present ? "present" : "push");
+    std::weak_ptr<UIViewController> weakHome, weakOther;
+    {
+      WindowFixture fixture;
+      auto log = std::make_shared<Log>();
+      auto home = std::make_shared<Screen>("home", log);
+      auto navigation = std::make_shared<UINavigationController>(home);
+      fixture.window->setRootViewController(navigation);
+      auto other = std::make_shared<Screen>("other", log);
+      weakHome = home;
+      weakOther = other;
+      if (present)
+        home->presentViewController(other, true, nullptr);
+      else
+        navigation->pushViewController(other, true);
+      fixture.host.advance(0.1);
+    }
+    EXPECT_TRUE(weakHome.expired());
+    EXPECT_TRUE(weakOther.expired());
+  }
+}
+
+}  // namespace
