@@ -98,6 +98,29 @@ TEST_F(DefaultsFile, MissingFolderIsCreated) {
   EXPECT_TRUE(fs::exists(folder_ / "a" / "b" / "defaults.json"));
 }
 
+// Every save writes its temporary beside the file: one in TMPDIR (often another file system)
+// could not be renamed over it. The corrupt file set aside on the first save stays through the
+// saves after it.
+TEST_F(DefaultsFile, SavesBesideTheFileWhateverTmpdirSaysAndKeepTheCorruptFileAside) {
+  const char* given = std::getenv("TMPDIR");
+  const std::string savedTmpdir = given != nullptr ? given : "";
+  ::setenv("TMPDIR", (folder_ / "no-such-temporary-folder").c_str(), 1);
+  const std::string garbage = "{\"count\": 3,,, not settings";
+  write(garbage);
+  NSUserDefaults defaults(file());
+  for (long count = 1; count <= 3; ++count) {
+    SCOPED_TRACE(count);
+    defaults.setInteger(count, "count");
+    EXPECT_EQ(nlohmann::json::parse(read(file())), nlohmann::json({{"count", count}}));
+    EXPECT_EQ(read(folder_ / "defaults.json.corrupt"), garbage);
+  }
+  if (given != nullptr)
+    ::setenv("TMPDIR", savedTmpdir.c_str(), 1);
+  else
+    ::unsetenv("TMPDIR");
+  EXPECT_FALSE(fs::exists(folder_ / "no-such-temporary-folder"));
+}
+
 TEST_F(DefaultsFile, CorruptFileCountsAsEmptyIsReportedOnceAndIsSetAsideOnWrite) {
   const std::string garbage = "{\"count\": 3,,, this is not settings";
   for (const std::string& contents : {garbage, std::string("[1, 2]"), std::string("")}) {
