@@ -9,6 +9,7 @@
 #include "platform/host/headless_tour.h"
 #include "platform/host/launched_application.h"
 #include "platform/host/sdl_host.h"
+#include "platform/tracking/at_tracking_manager.h"
 
 namespace {
 
@@ -54,6 +55,12 @@ int runInWindow(platform::LaunchedApplication& launched) {
   return host->run();
 }
 
+// Every answer the application asked for is complete before the process goes on to exit.
+int finished(int status) {
+  platform::finishTrackingAnswers();
+  return status;
+}
+
 }  // namespace
 
 int UIApplicationMain(int argc, char* argv[], std::optional<std::string> principalClassName,
@@ -61,8 +68,19 @@ int UIApplicationMain(int argc, char* argv[], std::optional<std::string> princip
   std::vector<std::string> arguments(argv, argv + argc);
   std::string error;
   auto options = platform::LaunchOptions::parse(arguments, error);
+  // A mistyped option stops the start with one line, rather than starting with defaults.
+  constexpr const char* helpHint = " (quotes --help lists the options)\n";
   if (!options) {
-    std::cerr << "quotes: " << error << "\n" << platform::LaunchOptions::usage();
+    std::cerr << "quotes: " << error << helpHint;
+    return 2;
+  }
+  if (options->help) {
+    std::cout << platform::LaunchOptions::usage();
+    return 0;
+  }
+  // The application takes no options of its own: whatever is left is a mistake.
+  if (arguments.size() > 1) {
+    std::cerr << "quotes: unknown option \"" << arguments[1] << '"' << helpHint;
     return 2;
   }
   if (principalClassName || !delegateClassName) {
@@ -78,7 +96,7 @@ int UIApplicationMain(int argc, char* argv[], std::optional<std::string> princip
     }
     const int status = runInWindow(*launched);
     if (status >= 0)
-      return status;
+      return finished(status);
     std::cerr << "quotes: no window could be opened; running the headless tour instead\n";
     options->host = platform::HostKind::headless;
   }
@@ -87,5 +105,5 @@ int UIApplicationMain(int argc, char* argv[], std::optional<std::string> princip
     std::cerr << "quotes: cannot start: " << error << '\n';
     return 1;
   }
-  return runHeadless(*launched, *options);
+  return finished(runHeadless(*launched, *options));
 }
