@@ -18,9 +18,12 @@ namespace {
 
 constexpr UIViewAutoresizing kFill =
     UIViewAutoresizingFlexibleWidth | UIViewAutoresizingFlexibleHeight;
-// The quote keeps clear of the screen's sides, and of the navigation bar above it; the same
-// room below keeps it in the middle of the page.
+// The quote keeps clear of the screen's sides and of the navigation bar above it, and is
+// centred in what shows of the page below the bar.
 constexpr CGFloat kQuoteSideMargin = 24;
+constexpr CGFloat kQuoteEndMargin = 16;
+// Lines of a quote stay apart in every theme face, tight ones included.
+constexpr double kQuoteLineHeight = 1.25;
 // The share panel, out of sight below the screen until it is asked for.
 constexpr CGFloat kSharePanelHeight = 250;
 constexpr CGFloat kSharePanelHidden = -300;
@@ -40,8 +43,8 @@ std::shared_ptr<UITableViewCell> makeMsgCell() {
   auto cell = std::make_shared<MsgCell>(UITableViewCellStyleDefault, "MsgCell");
   cell->setSelectionStyle(UITableViewCellSelectionStyleNone);
   const CGFloat barBottom = UIWindow::statusBarHeight() + UINavigationBar::height;
-  cell->setLayoutMargins(
-      UIEdgeInsetsMake(barBottom, kQuoteSideMargin, barBottom, kQuoteSideMargin));
+  cell->setLayoutMargins(UIEdgeInsetsMake(barBottom + kQuoteEndMargin, kQuoteSideMargin,
+                                          kQuoteEndMargin, kQuoteSideMargin));
   const auto& label = cell->textLabel();
   label->setTextColor(UIColor::whiteColor());
   label->setTextAlignment(NSTextAlignmentCenter);
@@ -49,6 +52,7 @@ std::shared_ptr<UITableViewCell> makeMsgCell() {
   // A quote too long for the page shrinks, down to half its size, rather than being cut.
   label->setAdjustsFontSizeToFitWidth(true);
   label->setMinimumScaleFactor(0.5);
+  label->setMinimumLineHeightMultiple(kQuoteLineHeight);
   label->setAccessibilityIdentifier("quoteText");
   return cell;
 }
