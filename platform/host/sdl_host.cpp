@@ -84,6 +84,7 @@ SdlHost::SdlHost(RunLoop& loop, std::shared_ptr<UIWindow> window, double scale)
 bool SdlHost::create(const std::string& title) {
   // The window's pixels come from Cairo: a software blit shows them, with no GL stack loaded.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  watch_ = std::make_unique<X11WindowWatch>();
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     std::fprintf(stderr, "Cannot open a window: %s\n", SDL_GetError());
     return false;
@@ -95,7 +96,7 @@ bool SdlHost::create(const std::string& title) {
                                 first.window.height,
                                 SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (sdlWindow_ != nullptr) {
-    watch_ = std::make_unique<X11WindowWatch>(sdlWindow_);
+    watch_->watch(sdlWindow_);
     placeOnDisplay();
     renderer_ = SDL_CreateRenderer(sdlWindow_, -1, SDL_RENDERER_SOFTWARE);
   }
@@ -170,11 +171,15 @@ SdlHost::~SdlHost() {
     SDL_DestroyRenderer(renderer_);
   if (sdlWindow_ != nullptr)
     SDL_DestroyWindow(sdlWindow_);
-  // Answers about a window destroyed from outside arrive while the watch still drops them.
-  watch_.reset();
   if (surface_ != nullptr)
     cairo_surface_destroy(surface_);
+  // Answers about a window destroyed from outside arrive, up to the closing of the display
+  // connections, while the watch still drops them.
+  if (watch_)
+    watch_->settle();
+  // The watch goes last: closing the display connections reports what is still pending.
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  watch_.reset();
 }
 
 void SdlHost::quit() {

@@ -24,7 +24,11 @@ int dropGoneWindowErrors(Display* display, XErrorEvent* error) {
 
 }  // namespace
 
-X11WindowWatch::X11WindowWatch(SDL_Window* window) {
+X11WindowWatch::X11WindowWatch() {
+  previousHandler = XSetErrorHandler(dropGoneWindowErrors);
+}
+
+void X11WindowWatch::watch(SDL_Window* window) {
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
   if (window == nullptr || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11)
@@ -32,18 +36,13 @@ X11WindowWatch::X11WindowWatch(SDL_Window* window) {
   display_ = info.info.x11.display;
   window_ = info.info.x11.window;
   watchedWindow.store(window_);
-  previousHandler = XSetErrorHandler(dropGoneWindowErrors);
   SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
 }
 
 X11WindowWatch::~X11WindowWatch() {
-  if (display_ == nullptr)
-    return;
-  settle();
   XSetErrorHandler(previousHandler);
   previousHandler = nullptr;
   watchedWindow.store(0);
-  SDL_EventState(SDL_SYSWMEVENT, SDL_DISABLE);
 }
 
 bool X11WindowWatch::isDestroyedBy(const SDL_Event& event) const {
@@ -61,8 +60,9 @@ void X11WindowWatch::settle() const {
 
 #else
 
-X11WindowWatch::X11WindowWatch(SDL_Window*) {}
+X11WindowWatch::X11WindowWatch() = default;
 X11WindowWatch::~X11WindowWatch() = default;
+void X11WindowWatch::watch(SDL_Window*) {}
 bool X11WindowWatch::isDestroyedBy(const SDL_Event&) const {
   return false;
 }

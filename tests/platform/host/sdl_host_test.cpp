@@ -5,10 +5,12 @@
 
 #include <cairo.h>
 
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "platform/foundation/clock.h"
 #include "platform/uikit/ui_control.h"
@@ -135,6 +137,7 @@ TEST(SdlHost, AWindowDestroyedFromOutsideEndsTheRunWithStatusZero) {
   ASSERT_EQ(info.subsystem, SDL_SYSWM_X11);
   const ::Window xWindow = info.info.x11.window;
   bool ended = false;
+  std::thread poster;
   shown.loop.post(
       [&] {
         // Another client, as the desktop is.
@@ -142,8 +145,13 @@ TEST(SdlHost, AWindowDestroyedFromOutsideEndsTheRunWithStatusZero) {
         ASSERT_NE(other, nullptr);
         XDestroyWindow(other, xWindow);
         XCloseDisplay(other);
-        // Something to draw while the news travels.
+        // Something to draw while the news travels, and a post from another thread, whose
+        // wake-up is sent to the window on a connection of its own.
         shown.window->markNeedsDisplay();
+        poster = std::thread([&] {
+          std::this_thread::sleep_for(std::chrono::milliseconds(50));
+          shown.loop.post([] {});
+        });
       },
       0.3);
   shown.loop.post(
@@ -153,6 +161,7 @@ TEST(SdlHost, AWindowDestroyedFromOutsideEndsTheRunWithStatusZero) {
       },
       10);
   EXPECT_EQ(shown.host->run(), 0);
+  poster.join();
   EXPECT_FALSE(ended) << "the run went on after its window was gone";
   shown.host.reset();  // no X error on the way out either
 }
