@@ -5,12 +5,16 @@
 #include <memory>
 #include <string>
 
+#include "platform/drawing/text_layout.h"
+#include "platform/uikit/ui_font.h"
+#include "platform/uikit/ui_image.h"
 #include "platform/uikit/ui_label.h"
 #include "platform/uikit/ui_navigation_bar.h"
 #include "platform/uikit/ui_navigation_controller.h"
 #include "platform/uikit/ui_window.h"
 #include "screens/quotes_category_view.h"
 #include "screens/quotes_view_controller.h"
+#include "tests/support/app_font_names.h"
 #include "tests/support/launched_app.h"
 
 namespace {
@@ -287,6 +291,30 @@ TEST_P(DesktopInput, OnlyATapOpensACategory) {
   host().tap(CGPointMake(150, y));
   host().advance(0.5);
   EXPECT_TRUE(std::dynamic_pointer_cast<QuotesViewController>(navigation->topViewController()));
+}
+
+// Lines of a quote are at least 1.2 font sizes apart in every face a theme can give the reader,
+// the tight ones included.
+TEST_P(DesktopInput, QuoteLinesStayApartInEveryThemeFace) {
+  const auto reader = openReader(0);
+  ASSERT_TRUE(reader);
+  const auto background = std::make_shared<UIImage>();
+  for (const std::string& name : testing_support::kAppFontNames) {
+    SCOPED_TRACE(name);
+    reader->applyTheme(background, name);
+    host().advance(0.1);
+    const auto cells = reader->msgTable()->visibleCells();
+    ASSERT_FALSE(cells.empty());
+    const auto& label = cells.front()->textLabel();
+    platform::TextStyle style;
+    style.font = label->font()->pangoDescription();
+    style.numberOfLines = 0;
+    style.minimumLineHeightMultiple = label->minimumLineHeightMultiple();
+    const platform::TextLayout oneLine("Ag", style, 0);
+    const platform::TextLayout threeLines("Ag\nAg\nAg", style, 0);
+    const CGFloat lineSpacing = (threeLines.size().height - oneLine.size().height) / 2;
+    EXPECT_GE(lineSpacing, 1.2 * label->font()->pointSize());
+  }
 }
 
 // Not a table of sizes: the input cases run on the default screen.

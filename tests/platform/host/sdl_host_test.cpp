@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -179,19 +180,30 @@ TEST(SdlHost, AResizedWindowDrawsTheScreenAsLargeAsItFits) {
       (std::filesystem::temp_directory_path() / ("sdl-resize-" + std::to_string(getpid()) + ".png"))
           .string();
   shown.loop.post([&] { SDL_SetWindowSize(shown.host->sdlWindow(), 600, 700); }, 0.2);
-  shown.loop.post(
-      [&] {
-        EXPECT_TRUE(shown.host->screenshot(shot));
-        shown.host->quit();
-      },
-      0.8);
+  // A busy X server may take a while to answer: look every 0.1 s, for up to 10 s.
+  const double start = shown.loop.now();
+  std::function<void()> check = [&] {
+    if (shown.host->drawingScale() == 1 && shown.loop.now() - start < 10) {
+      shown.loop.post(check, 0.1);
+      return;
+    }
+    shown.loop.post(
+        [&] {
+          EXPECT_TRUE(shown.host->screenshot(shot));
+          shown.host->quit();
+        },
+        0.2);
+  };
+  shown.loop.post(check, 0.3);
   EXPECT_EQ(shown.host->run(), 0);
   EXPECT_NEAR(shown.host->drawingScale(), 700.0 / 300, 0.01);
   cairo_surface_t* png = cairo_image_surface_create_from_png(shot.c_str());
   ASSERT_EQ(cairo_surface_status(png), CAIRO_STATUS_SUCCESS);
   EXPECT_EQ(cairo_image_surface_get_width(png), 467);
   EXPECT_EQ(cairo_image_surface_get_height(png), 700);
-  EXPECT_EQ(pngPixel(png, 460, 690), 0xff0000u) << "the view reaches the corner";
+  if (cairo_image_surface_get_width(png) == 467 && cairo_image_surface_get_height(png) == 700) {
+    EXPECT_EQ(pngPixel(png, 460, 690), 0xff0000u) << "the view reaches the corner";
+  }
   cairo_surface_destroy(png);
   std::filesystem::remove(shot);
 }
