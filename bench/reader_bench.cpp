@@ -1,21 +1,25 @@
 // What a user feels of the quote reader: opening a category (the reader made from the
-// storyboard, its view loaded and its first frame drawn), one reader frame at scale 2, and the
-// frames of a page turn.
+// storyboard, its view loaded and its first frame drawn), one reader frame at scale 2, the
+// frames of a page turn, and the main thread's share of saving the card and of speaking.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/app_classes.h"
 #include "app/app_delegate.h"
+#include "platform/avfoundation/speech_engine.h"
 #include "platform/foundation/ns_class_registry.h"
 #include "platform/foundation/ns_user_defaults.h"
+#include "platform/foundation/platform_environment.h"
 #include "platform/host/headless_host.h"
 #include "platform/host/launched_application.h"
 #include "platform/store/sk_store_review_controller.h"
@@ -56,10 +60,7 @@ struct Reader {
         std::dynamic_pointer_cast<UINavigationController>(launched->window()->rootViewController());
     host->advance(0.5);
   }
-  ~Reader() {
-    platform::setStoreReviewService(nullptr);
-    fs::remove_all(config);
-  }
+  ~Reader() { fs::remove_all(config); }
 
   std::shared_ptr<QuotesViewController> open(long category) {
     auto reader = std::dynamic_pointer_cast<QuotesViewController>(
@@ -71,12 +72,20 @@ struct Reader {
     return reader;
   }
 
+  // Each reader's settings, screen and services are its own; the next one starts afresh.
+  platform::ScopedEnvironment environment;
   fs::path config;
   std::string error;
   std::unique_ptr<platform::LaunchedApplication> launched;
   std::unique_ptr<platform::HeadlessHost> host;
   std::shared_ptr<UINavigationController> navigation;
 };
+
+double threadCpuMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
 
 double millisecondsSince(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
@@ -157,6 +166,79 @@ BENCHMARK(PageTurnFrameAtScale2)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(600)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// The main thread's part of saving the card at scale 2: drawing it and handing the picture to
+// the album, whose thread encodes and writes it. Between iterations the outcome's alert is
+// awaited and closed, untimed; the pictures go to a home folder of the benchmark's own.
+void SaveCardMainThreadAtScale2(benchmark::State& state) {
+  const fs::path home =
+      fs::temp_directory_path() / ("quotes-save-bench-" + std::to_string(::getpid()));
+  ::setenv("HOME", home.c_str(), 1);
+  ::setenv("XDG_CONFIG_HOME", (home / ".config").c_str(), 1);
+  Reader app(2);
+  if (!app.launched) {
+    state.SkipWithError(app.error.c_str());
+    return;
+  }
+  const auto reader = app.open(kKarma);
+  app.host->advance(4);
+  std::vector<double> threadMilliseconds;
+  for (auto _ : state) {
+    const double before = threadCpuMilliseconds();
+    reader->saveImgBtn(nullptr);
+    threadMilliseconds.push_back(threadCpuMilliseconds() - before);
+    state.PauseTiming();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!reader->presentedViewController() && std::chrono::steady_clock::now() < deadline) {
+      app.host->frame();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    if (!reader->presentedViewController()) {
+      state.SkipWithError("the save never ended");
+      break;
+    }
+    reader->presentedViewController()->dismissViewControllerAnimated(false, nullptr);
+    app.host->frame();
+    state.ResumeTiming();
+  }
+  // On a busy machine the wall time also counts waiting for a core; the main thread's own CPU
+  // time (its page faults included) is the work the save puts on it.
+  std::sort(threadMilliseconds.begin(), threadMilliseconds.end());
+  if (!threadMilliseconds.empty())
+    state.counters["main_thread_cpu_ms"] = threadMilliseconds[threadMilliseconds.size() / 2];
+  std::error_code ignored;
+  fs::remove_all(home, ignored);
+}
+BENCHMARK(SaveCardMainThreadAtScale2)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// Sounds are synthesized as usual and then dropped, so the benchmark makes no noise.
+struct SilentOutput : platform::AudioOutput {
+  void play(std::vector<std::int16_t>, int, std::function<void()> finished) override { finished(); }
+};
+
+// The main thread's part of speaking the quote: making the utterance and the synthesizer and
+// handing them over; the synthesis runs on the speech thread.
+void SpeakMainThread(benchmark::State& state) {
+  Reader app(2);
+  if (!app.launched) {
+    state.SkipWithError(app.error.c_str());
+    return;
+  }
+  platform::SpeechEngine::shared().setOutput(std::make_shared<SilentOutput>());
+  const auto reader = app.open(kKarma);
+  // The silent output stays: the engine drops what is still queued when the process ends.
+  for (auto _ : state)
+    reader->playSoundBtn(nullptr);
+}
+BENCHMARK(SpeakMainThread)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(50)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 

@@ -15,6 +15,7 @@
 #include "app/app_delegate.h"
 #include "platform/foundation/ns_class_registry.h"
 #include "platform/foundation/ns_user_defaults.h"
+#include "platform/foundation/platform_environment.h"
 #include "platform/host/launched_application.h"
 #include "platform/host/sdl_host.h"
 #include "platform/store/sk_store_review_controller.h"
@@ -54,11 +55,9 @@ struct WindowedReader {
     // The review check of each opening asks quietly.
     NSUserDefaults::standardUserDefaults()->setInteger(5, kAppOpenedCountKey);
     platform::setStoreReviewService([](const std::shared_ptr<UIWindowScene>&) {});
-    host = platform::SdlHost::open(launched->runLoop(), launched->window(), "Quotes bench");
-    if (!host) {
-      error = "no window could be opened";
+    host = platform::SdlHost::open(launched->runLoop(), launched->window(), "Quotes bench", error);
+    if (!host)
       return;
-    }
     runFor(0.5, [] {});
     runFor(1.0, [this] { tap("getStarted", 0.5); });
     runFor(1.0, [this] { tap("categoryTable", 0.1); });
@@ -66,7 +65,6 @@ struct WindowedReader {
   ~WindowedReader() {
     host.reset();
     launched.reset();
-    platform::setStoreReviewService(nullptr);
     fs::remove_all(config);
   }
 
@@ -93,6 +91,8 @@ struct WindowedReader {
     window.sendTouch(1, UITouchPhaseEnded, point, now + 0.05);
   }
 
+  // Each run's settings, screen and services are its own; the next one starts afresh.
+  platform::ScopedEnvironment environment;
   fs::path config;
   std::string error;
   std::unique_ptr<platform::LaunchedApplication> launched;

@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "filter/shaders.h"
-#include "filter/texture_parameters.h"
 #include "platform/foundation/ns_log.h"
 
 LUTFilter::LUTFilter(std::shared_ptr<UIImage> image) : image_(std::move(image)) {
@@ -27,7 +26,9 @@ std::optional<LUTFilter::FramebufferSize> LUTFilter::framebufferSize(const UIIma
 }
 
 void LUTFilter::setupContext() {
-  context_ = EAGLContext::initWithAPI(kEAGLRenderingAPIOpenGLES2);
+  const auto& sharegroup = TextureStore::ofThisThread().sharegroup();
+  context_ =
+      sharegroup ? EAGLContext::initWithAPI(kEAGLRenderingAPIOpenGLES2, sharegroup) : nullptr;
   if (!context_) {
     std::puts("Failed to initialize OpenGLES 2.0 context!");
     std::exit(1);
@@ -48,15 +49,23 @@ void LUTFilter::setupFrameBuffer(const std::shared_ptr<UIImage>& image) {
                  points.width, points.height);
     return;
   }
+  GLint largest = 0;
+  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+  if (size->width > largest || size->height > largest) {
+    std::fprintf(stderr,
+                 "LUTFilter: cannot filter a picture of %d x %d points: OpenGL ES here takes at "
+                 "most %d pixels each way\n",
+                 size->width, size->height, largest);
+    return;
+  }
   glGenFramebuffers(1, &offscreenFrameBuffer_);
   glBindFramebuffer(GL_FRAMEBUFFER, offscreenFrameBuffer_);
 
-  GLuint texture = 0;
-  glGenTextures(1, &texture);
-  glBindTexture(GL_TEXTURE_2D, texture);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size->width, size->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               nullptr);
-  setLinearClampToEdge();
+  // Drawn over whole before it is read, so a texture kept from an earlier filter will do.
+  const GLuint texture =
+      TextureStore::ofThisThread()
+          .upload(TextureStore::Use::Framebuffer, size->width, size->height, GL_RGBA, nullptr)
+          .name;
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
 
   const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
@@ -66,6 +75,7 @@ void LUTFilter::setupFrameBuffer(const std::shared_ptr<UIImage>& image) {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glBindTexture(GL_TEXTURE_2D, 0);
   glViewport(0, 0, size->width, size->height);
+  framebuffer_ = size;
 }
 
 void LUTFilter::compileShaders() {

@@ -1,14 +1,19 @@
+#include <GLES2/gl2.h>
+#include <GLES2/gl2ext.h>
+
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 
 #include "filter/lut_filter.h"
-#include "filter/texture_parameters.h"
+#include "filter/read_back_memory.h"
 #include "platform/coregraphics/cg_context.h"
-#include "platform/coregraphics/pixel_memory.h"
-#include "platform/uikit/ui_graphics_image_context.h"
 
 namespace {
+
+// The side of the lookup image that the program's texture coordinates address.
+constexpr std::size_t kLookupSide = 512;
 
 float clampedStrength(float strength) {
   if (strength <= 0) {
@@ -20,6 +25,40 @@ float clampedStrength(float strength) {
   return strength;
 }
 
+// One line on stderr when GL has raised an error since it was last asked; true when clear.
+bool stillClear(const char* step) {
+  const GLenum error = glGetError();
+  if (error == GL_NO_ERROR) {
+    return true;
+  }
+  std::fprintf(stderr, "LUTFilter: %s failed with GL error 0x%04x; no picture\n", step, error);
+  return false;
+}
+
+bool hasBGRATextures() {
+  const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+  return extensions != nullptr && std::strstr(extensions, "GL_EXT_texture_format_BGRA8888");
+}
+
+// One line on stderr when a bitmap is larger than GL's textures; true when it fits.
+bool fitsATexture(const std::shared_ptr<UIImage>& image, const char* what) {
+  const CGImageRef bitmap = image ? image->CGImage() : nullptr;
+  if (!bitmap) {
+    return true;  // uploads nothing; loadTexture says so
+  }
+  GLint largest = 0;
+  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+  const auto limit = static_cast<std::size_t>(largest);
+  if (bitmap->width() <= limit && bitmap->height() <= limit) {
+    return true;
+  }
+  std::fprintf(stderr,
+               "LUTFilter: cannot upload %s of %zu x %zu pixels: OpenGL ES here takes at most %d "
+               "pixels each way; no picture\n",
+               what, bitmap->width(), bitmap->height(), largest);
+  return false;
+}
+
 }  // namespace
 
 std::shared_ptr<UIImage> LUTFilter::processImage(const std::shared_ptr<UIImage>& lookupImage,
@@ -28,66 +67,102 @@ std::shared_ptr<UIImage> LUTFilter::processImage(const std::shared_ptr<UIImage>&
   if (!lookupImage) {
     return image_;
   }
-  const auto size = framebufferSize(image_.get());
-  if (!size) {
+  if (!framebuffer_) {
     return nullptr;  // refused, with its line, when the framebuffer was to be made
+  }
+  if (!fitsATexture(image_, "a picture") || !fitsATexture(lookupImage, "a lookup image")) {
+    return nullptr;
+  }
+  if (const CGImageRef lookup = lookupImage->CGImage();
+      lookup && (lookup->width() != kLookupSide || lookup->height() != kLookupSide)) {
+    std::fprintf(stderr,
+                 "LUTFilter: the lookup image is %zu x %zu pixels, not %zu x %zu: its colours "
+                 "will not map as meant\n",
+                 lookup->width(), lookup->height(), kLookupSide, kLookupSide);
+  }
+  if (!stillClear("setting up the filter")) {
+    return nullptr;
   }
 
   glActiveTexture(GL_TEXTURE0);
-  const GLuint pictureTexture = loadTexture(image_, Flip::On);
-  glBindTexture(GL_TEXTURE_2D, pictureTexture);
+  const auto pictureTexture = loadTexture(image_, TextureStore::Use::Picture);
+  if (!pictureTexture) {
+    return nullptr;
+  }
+  glBindTexture(GL_TEXTURE_2D, *pictureTexture);
   glUniform1i(glGetUniformLocation(programHandle_, "inputImageTexture"), 0);
 
   glActiveTexture(GL_TEXTURE1);
-  const GLuint lookupTexture = loadTexture(lookupImage, Flip::Off);
-  glBindTexture(GL_TEXTURE_2D, lookupTexture);
+  const auto lookupTexture = loadTexture(lookupImage, TextureStore::Use::Lookup);
+  if (!lookupTexture) {
+    return nullptr;
+  }
+  glBindTexture(GL_TEXTURE_2D, *lookupTexture);
   glUniform1i(glGetUniformLocation(programHandle_, "inputImageTexture2"), 1);
 
   glUniform1f(glGetUniformLocation(programHandle_, "volume"), volume_);
 
   // The quad covers every pixel, so the framebuffer needs no clearing.
   glBindFramebuffer(GL_FRAMEBUFFER, offscreenFrameBuffer_);
+  if (const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
+      status != GL_FRAMEBUFFER_COMPLETE) {
+    std::fprintf(stderr, "LUTFilter: the framebuffer is not complete (status %u); no picture\n",
+                 status);
+    return nullptr;
+  }
   glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
-
-  return imageFromFrameBuffer(size->width, size->height);
+  if (!stillClear("drawing")) {
+    return nullptr;
+  }
+  return imageFromFrameBuffer(framebuffer_->width, framebuffer_->height);
 }
 
-GLuint LUTFilter::loadTexture(const std::shared_ptr<UIImage>& image, Flip flip) {
+std::optional<GLuint> LUTFilter::loadTexture(const std::shared_ptr<UIImage>& image,
+                                             TextureStore::Use use) {
   const CGImageRef bitmap = image ? image->CGImage() : nullptr;
   if (!bitmap) {
     std::puts("Failed to load image");
     return 0;
   }
-  // A bitmap's dimensions fit GL's sizes and its byte count fits memory, so these cannot wrap.
-  const std::size_t width = CGImageGetWidth(bitmap);
-  const std::size_t height = CGImageGetHeight(bitmap);
-  const platform::PixelMemory buffer(width * height * 4);
-  if (!buffer) {
-    std::fprintf(stderr, "LUTFilter: no memory to upload a %zu x %zu picture\n", width, height);
-    return 0;
-  }
+  const std::size_t width = bitmap->width();
+  const std::size_t height = bitmap->height();
+  const bool tight = bitmap->bytesPerRow() == width * 4;
+  const bool rgba = bitmap->layout() == platform::PixelLayout::RGBA;
 
-  auto context = CGBitmapContextCreate(buffer.data(), width, height, 8, width * 4,
-                                       CGColorSpaceCreateDeviceRGB(),
-                                       kCGBitmapByteOrder32Big | kCGImageAlphaPremultipliedLast);
-  if (context) {
-    const auto w = static_cast<CGFloat>(width), h = static_cast<CGFloat>(height);
-    if (flip == Flip::On) {
-      CGContextTranslateCTM(context, 0, h);
-      CGContextScaleCTM(context, 1, -1);
+  // Rows as GL takes them, top row first: the bitmap's own memory when its layout allows,
+  // else a copy in R,G,B,A.
+  const void* pixels = bitmap->data();
+  GLenum format = GL_RGBA;
+  CGContextRef staging;
+  if (tight && !rgba && hasBGRATextures()) {
+    format = GL_BGRA_EXT;
+  } else if (!tight || !rgba) {
+    staging =
+        CGBitmapContextCreate(nullptr, width, height, 8, width * 4, CGColorSpaceCreateDeviceRGB(),
+                              kCGBitmapByteOrder32Big | kCGImageAlphaPremultipliedLast);
+    if (!staging) {
+      std::fprintf(stderr, "LUTFilter: no memory to upload a %zu x %zu bitmap; no picture\n", width,
+                   height);
+      return std::nullopt;
     }
-    CGContextClearRect(context, CGRectMake(0, 0, w, h));
-    CGContextDrawImage(context, CGRectMake(0, 0, w, h), bitmap);
+    CGContextSetBlendMode(staging, kCGBlendModeCopy);
+    CGContextDrawImage(staging,
+                       CGRectMake(0, 0, static_cast<CGFloat>(width), static_cast<CGFloat>(height)),
+                       bitmap);
+    pixels = staging->data();
   }
 
-  GLuint texture = 0;
-  glGenTextures(1, &texture);
-  glBindTexture(GL_TEXTURE_2D, texture);
-  setLinearClampToEdge();
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, static_cast<GLsizei>(width), static_cast<GLsizei>(height),
-               0, GL_RGBA, GL_UNSIGNED_BYTE, buffer.data());
-  glBindTexture(GL_TEXTURE_2D, 0);
-  return texture;
+  // The sizes were checked against GL's largest texture.
+  const auto uploaded = TextureStore::ofThisThread().upload(
+      use, static_cast<GLsizei>(width), static_cast<GLsizei>(height), format, pixels);
+  if (uploaded.error != GL_NO_ERROR) {
+    std::fprintf(stderr,
+                 "LUTFilter: uploading a %zu x %zu bitmap failed with GL error 0x%04x; no "
+                 "picture\n",
+                 width, height, uploaded.error);
+    return std::nullopt;
+  }
+  return uploaded.name;
 }
 
 std::shared_ptr<UIImage> LUTFilter::imageFromFrameBuffer(std::int64_t width, std::int64_t height) {
@@ -101,34 +176,26 @@ std::shared_ptr<UIImage> LUTFilter::imageFromFrameBuffer(std::int64_t width, std
                  static_cast<long long>(width), static_cast<long long>(height));
     return nullptr;
   }
-  const auto bytes = static_cast<std::size_t>(width * height * 4);
-  // Cleared, so that a framebuffer that could not be read leaves transparent black rather
-  // than stale memory.
-  const platform::PixelMemory buffer(bytes);
-  if (!buffer) {
+  const auto w = static_cast<std::size_t>(width), h = static_cast<std::size_t>(height);
+  const std::size_t bytes = w * h * 4;
+  std::uint8_t* pixels = ReadBackMemory::take(bytes);
+  if (pixels == nullptr) {
     std::fprintf(stderr, "LUTFilter: no memory to read back %lld x %lld pixels\n",
                  static_cast<long long>(width), static_cast<long long>(height));
     return nullptr;
   }
+  // From here the provider owns the memory and gives it back when the last image goes.
+  auto provider = CGDataProviderCreateWithData(nullptr, pixels, bytes, ReadBackMemory::give);
   glPixelStorei(GL_PACK_ALIGNMENT, 4);
   glReadPixels(0, 0, static_cast<GLsizei>(width), static_cast<GLsizei>(height), GL_RGBA,
-               GL_UNSIGNED_BYTE, buffer.data());
-
-  const auto w = static_cast<std::size_t>(width), h = static_cast<std::size_t>(height);
-  // The buffer outlives the provider; the provider only lends it.
-  auto provider = CGDataProviderCreateWithData(nullptr, buffer.data(), bytes,
-                                               [](void*, const void*, std::size_t) {});
-  auto upsideDown = CGImageCreate(w, h, 8, 32, w * 4, CGColorSpaceCreateDeviceRGB(),
-                                  kCGBitmapByteOrder32Big | kCGImageAlphaPremultipliedLast,
-                                  provider, nullptr, true, kCGRenderingIntentDefault);
-
-  // The image context's origin is at the top left, so this draw turns the rows upright.
-  const auto size = CGSizeMake(static_cast<CGFloat>(width), static_cast<CGFloat>(height));
-  UIGraphicsBeginImageContext(size);
-  const CGContextRef context = UIGraphicsGetCurrentContext();
-  CGContextSetBlendMode(context, kCGBlendModeCopy);
-  CGContextDrawImage(context, CGRectMake(0, 0, size.width, size.height), upsideDown);
-  auto result = UIGraphicsGetImageFromCurrentImageContext();
-  UIGraphicsEndImageContext();
-  return result;
+               GL_UNSIGNED_BYTE, pixels);
+  if (!stillClear("reading the picture back")) {
+    return nullptr;
+  }
+  // The picture went up top row first, so window row 0 holds its top row: the rows read back
+  // are already in the order of a bitmap.
+  auto bitmap = CGImageCreate(w, h, 8, 32, w * 4, CGColorSpaceCreateDeviceRGB(),
+                              kCGBitmapByteOrder32Big | kCGImageAlphaPremultipliedLast,
+                              std::move(provider), nullptr, true, kCGRenderingIntentDefault);
+  return UIImage::imageWithCGImage(std::move(bitmap), 1.0);
 }

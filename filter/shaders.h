@@ -38,6 +38,11 @@ void main(void) {
   // The picture's colour picks a point in the 512 x 512 lookup image of 8 x 8 tiles: blue picks
   // two neighbouring tiles, red and green the place inside them; the two samples are mixed by
   // the fraction of blue, and the result by the strength. Alpha stays the picture's.
+  //
+  // The lookup maps straight colour, while textures and framebuffer hold colour premultiplied
+  // by alpha: a translucent texel is divided by its alpha first (no colour where there is no
+  // alpha) and the result multiplied by it again, which also keeps colour at most alpha. An
+  // opaque texel skips both steps and maps exactly as it would without them.
   static constexpr std::string_view fragmentShader = R"(precision mediump float;
 
 varying vec2 v_TexCoordOut;
@@ -47,6 +52,10 @@ uniform float volume;
 
 void main() {
     vec4 textureColor = texture2D(inputImageTexture, v_TexCoordOut);
+    if (textureColor.a < 1.0) {
+        textureColor.rgb = textureColor.a > 0.0 ? min(textureColor.rgb / textureColor.a, 1.0)
+                                                : vec3(0.0);
+    }
 
     float blueColor = textureColor.b * 63.0;
 
@@ -70,7 +79,9 @@ void main() {
     vec4 newColor2 = texture2D(inputImageTexture2, texPos2);
 
     vec4 newColor = mix(newColor1, newColor2, fract(blueColor));
-    gl_FragColor = mix(textureColor, vec4(newColor.rgb, textureColor.w), volume);
+    vec4 straightColor = mix(textureColor, vec4(newColor.rgb, textureColor.w), volume);
+    gl_FragColor = textureColor.a < 1.0 ? vec4(straightColor.rgb * straightColor.a, straightColor.a)
+                                        : straightColor;
 }
 )";
 };

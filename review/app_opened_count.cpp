@@ -13,10 +13,9 @@
 
 namespace {
 
-// The stored count, if what is stored is an integer number; a real that holds a whole number
+// The count a stored value holds, if it is an integer number; a real that holds a whole number
 // counts too, as the phone's number conversion allows.
-std::optional<std::int64_t> storedCount() {
-  const auto value = NSUserDefaults::standardUserDefaults()->valueForKey(kAppOpenedCountKey);
+std::optional<std::int64_t> countIn(const std::optional<NSDefaultsValue>& value) {
   if (!value)
     return std::nullopt;
   if (const auto* integer = std::get_if<std::int64_t>(&*value))
@@ -30,26 +29,42 @@ std::optional<std::int64_t> storedCount() {
   return std::nullopt;
 }
 
-void storeCount(std::int64_t count) {
-  NSUserDefaults::standardUserDefaults()->setInteger(count, kAppOpenedCountKey);
+std::optional<std::int64_t> storedCount() {
+  return countIn(NSUserDefaults::standardUserDefaults()->valueForKey(kAppOpenedCountKey));
+}
+
+// Stores 1 unless the file holds a count by now (another instance may have counted a tap).
+void storeFirstCount() {
+  NSUserDefaults::standardUserDefaults()->updateValueForKey(
+      kAppOpenedCountKey,
+      [](const std::optional<NSDefaultsValue>& current) -> std::optional<NSDefaultsValue> {
+        if (countIn(current))
+          return std::nullopt;
+        return std::int64_t{1};
+      });
 }
 
 }  // namespace
 
 void incrementAppOpenedCount() {
-  const auto count = storedCount();
-  if (!count) {
-    storeCount(1);
-  } else if (*count < std::numeric_limits<std::int64_t>::max()) {
-    storeCount(*count + 1);
-  }
-  // At the largest count the counter stays put rather than wrap to a negative number.
+  // One step on the file as it is now, so that another instance's taps are counted too.
+  NSUserDefaults::standardUserDefaults()->updateValueForKey(
+      kAppOpenedCountKey,
+      [](const std::optional<NSDefaultsValue>& current) -> std::optional<NSDefaultsValue> {
+        const auto count = countIn(current);
+        if (!count)
+          return std::int64_t{1};
+        // At the largest count the counter stays put rather than wrap to a negative number.
+        if (*count == std::numeric_limits<std::int64_t>::max())
+          return std::nullopt;
+        return *count + 1;
+      });
 }
 
 void requestReviewIfNeeded() {
   const auto count = storedCount();
   if (!count) {
-    storeCount(1);
+    storeFirstCount();
     return;
   }
   if (*count == 2 || *count % 5 == 0) {

@@ -11,13 +11,17 @@
 #include "platform/uikit/ui_view_controller.h"
 #include "screens/my_data_sending_delegate_protocol.h"
 
+class NSError;
 class NSLayoutConstraint;
 class UIFont;
+class UIImage;
 class UIImageView;
+class UITapGestureRecognizer;
 
 // The quote reader: the quotes of one category, one a full-screen page, white on a background
 // picture; a vertical swipe turns the page. The quote of the page prepared last is the current
-// one, which the reader's actions work on.
+// one, which the reader's actions work on: copy, save the card as a picture, speak, share. They
+// sit on a share panel that slides up from the bottom; a tap on the page slides it away.
 class QuotesViewController : public UIViewController,
                              public UITableViewDelegate,
                              public UITableViewDataSource,
@@ -60,6 +64,24 @@ class QuotesViewController : public UIViewController,
   void didSelectRowAtIndexPath(UITableView& tableView, const NSIndexPath& indexPath) override;
 
   void applyTheme(const std::shared_ptr<UIImage>& background, const std::string& fontName) override;
+
+  // The actions the storyboard's controls and the tap recogniser call.
+  void shareBtn(UIResponder* sender);
+  void handleTapGestureWithSender(UITapGestureRecognizer* sender);
+  void backBtn(UIResponder* sender);
+  void copyTextBtn(UIResponder* sender);
+  void saveImgBtn(UIResponder* sender);
+  void playSoundBtn(UIResponder* sender);
+  void shareMoreBtn(UIResponder* sender);
+  // The photo album's completion of a save.
+  void imageDidFinishSavingWithErrorContextInfo(UIImage* image, NSError* error, void* contextInfo);
+
+  // Puts the share panel's bottom constraint at `offset` and lays the screen out at once, so
+  // that inside an animation the panel moves there smoothly.
+  void setShareViewOffset(double offset);
+  void handleImageSaveResult(NSError* error);
+  // Opens a new theme picker over the reader, with the reader as its delegate.
+  void themeBtn(UIResponder* sender);
 
  private:
   // Entry `row` of the open category, or null for a row the list does not have.

@@ -3,8 +3,11 @@
 #include <sys/mman.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <limits>
+#include <mutex>
 #include <utility>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -14,10 +17,47 @@ constexpr std::size_t kHugePage = std::size_t{2} << 20;
 // Below glibc's largest mmap threshold malloc recycles freed memory, which costs no page
 // faults; above it every buffer would be a fresh mapping of small pages.
 constexpr std::size_t kMappedFrom = std::size_t{32} << 20;
+// Freed buffers from this size up are kept for the next bitmap of the same size, a couple at a
+// time: screens make bitmaps of the same few sizes over and over (a saved card and its copy), and
+// on some systems first touching fresh memory costs far more than clearing memory in use.
+constexpr std::size_t kKeptFrom = std::size_t{1} << 20;
+constexpr std::size_t kKeptCount = 2;
+
+struct KeptBuffer {
+  void* data;
+  std::size_t size;
+};
+
+std::mutex keptMutex;
+// Never destroyed: buffers may come back from any thread until the process ends.
+std::vector<KeptBuffer>& keptBuffers() {
+  static auto* kept = new std::vector<KeptBuffer>();
+  return *kept;
+}
+
+void* takeKept(std::size_t size) {
+  std::lock_guard lock(keptMutex);
+  auto& kept = keptBuffers();
+  for (auto it = kept.begin(); it != kept.end(); ++it) {
+    if (it->size == size) {
+      void* data = it->data;
+      kept.erase(it);
+      return data;
+    }
+  }
+  return nullptr;
+}
 
 }  // namespace
 
 PixelMemory::PixelMemory(std::size_t size) {
+  if (size >= kKeptFrom && size < kMappedFrom) {
+    if (void* kept = takeKept(size)) {
+      data_ = static_cast<std::uint8_t*>(std::memset(kept, 0, size));
+      size_ = size;
+      return;
+    }
+  }
   if (size < kMappedFrom) {
     data_ = static_cast<std::uint8_t*>(std::calloc(size, 1));
   } else if (size <= std::numeric_limits<std::size_t>::max() - kHugePage) {
@@ -66,6 +106,16 @@ std::uint8_t* PixelMemory::take() {
 
 void PixelMemory::release(void* data, std::size_t size) {
   if (data == nullptr) {
+    return;
+  }
+  if (size >= kKeptFrom && size < kMappedFrom) {
+    std::lock_guard lock(keptMutex);
+    auto& kept = keptBuffers();
+    if (kept.size() == kKeptCount) {
+      std::free(kept.front().data);
+      kept.erase(kept.begin());
+    }
+    kept.push_back({data, size});
     return;
   }
   if (size < kMappedFrom) {

@@ -5,18 +5,20 @@
 #include <pango/pangofc-fontmap.h>
 
 #include <filesystem>
-#include <fstream>
-#include <nlohmann/json.hpp>
 #include <vector>
 
+#include "platform/drawing/font_manifest.h"
 #include "platform/foundation/ns_bundle.h"
 #include "platform/foundation/ns_log.h"
+#include "platform/foundation/platform_environment.h"
+#include "platform/foundation/regular_file.h"
 
 namespace platform {
 
 namespace {
 
-using Json = nlohmann::json;
+// fonts.json is a table of a few dozen lines; anything far larger is not one.
+constexpr std::size_t kMaximumManifestSize = 1 << 20;
 
 const FcChar8* fcString(const std::string& text) {
   return reinterpret_cast<const FcChar8*>(text.c_str());
@@ -74,26 +76,29 @@ FontRegistry::~FontRegistry() {
 }
 
 FontRegistry& FontRegistry::shared() {
-  static FontRegistry registry(NSBundle::mainBundle()->bundlePath());
-  return registry;
+  // The main bundle's fonts, loaded once per environment.
+  struct BundleFonts {
+    FontRegistry registry{NSBundle::mainBundle()->bundlePath()};
+  };
+  return Environment::current().part<BundleFonts>().registry;
 }
 
 void FontRegistry::loadManifest(const std::string& fontsFolder) {
   const auto manifestPath = (std::filesystem::path(fontsFolder) / "fonts.json").string();
-  std::ifstream stream(manifestPath);
-  if (!stream) {
+  const auto read = readRegularFile(manifestPath, kMaximumManifestSize);
+  if (read.status == FileReadStatus::missing) {
     NSLog("The font manifest %s is missing: every font draws as the system font.",
           manifestPath.c_str());
     return;
   }
-  Json manifest;
-  try {
-    manifest = Json::parse(stream);
-  } catch (const Json::exception& error) {
+  if (read.status != FileReadStatus::ok) {
     NSLog("The font manifest %s cannot be read (%s): every font draws as the system font.",
-          manifestPath.c_str(), error.what());
+          manifestPath.c_str(), read.problem.c_str());
     return;
   }
+  const auto manifest = FontManifest::parse(read.contents, manifestPath);
+  if (!manifest)
+    return;
   const auto fileAt = [&](const std::string& file) {
     return (std::filesystem::path(fontsFolder) / file).string();
   };
@@ -104,15 +109,8 @@ void FontRegistry::loadManifest(const std::string& fontsFolder) {
     unsigned index;
   };
   std::vector<NamedFace> namedFaces;
-  const Json names = manifest.value("names", Json::object());
-  for (const auto& [name, entry] : names.items()) {
-    if (!entry.is_object() || !entry.contains("file") || !entry["file"].is_string()) {
-      NSLog("The font manifest %s gives no file for \"%s\".", manifestPath.c_str(), name.c_str());
-      continue;
-    }
-    namedFaces.push_back(
-        {name, fileAt(entry["file"].get<std::string>()), entry.value("index", 0u)});
-  }
+  for (const auto& face : manifest->faces)
+    namedFaces.push_back({face.name, fileAt(face.file), face.index});
 
   // A system that has the same family installed may hold sibling faces that tie with a bundled
   // face on family, weight, style and stretch (a "Book" beside a "Regular", optical sizes).
@@ -125,12 +123,8 @@ void FontRegistry::loadManifest(const std::string& fontsFolder) {
   FcConfigParseAndLoadFromMemory(config_, fcString(rules), FcTrue);
 
   std::vector<std::string> paths;
-  const Json files = manifest.value("files", Json::array());
-  for (const auto& file : files) {
-    if (file.is_string()) {
-      paths.push_back(fileAt(file.get<std::string>()));
-    }
-  }
+  for (const auto& file : manifest->files)
+    paths.push_back(fileAt(file));
   for (const auto& face : namedFaces) {
     paths.push_back(face.path);
   }

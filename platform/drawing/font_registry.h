@@ -26,14 +26,14 @@ class FontRegistry {
   FontRegistry(const FontRegistry&) = delete;
   FontRegistry& operator=(const FontRegistry&) = delete;
 
-  // The registry of the main bundle, made on first use.
+  // The registry of the main bundle, made on first use in each platform environment.
   static FontRegistry& shared();
 
   // Knows the bundle's fonts and the system's.
   PangoFontMap* fontMap() const { return fontMap_; }
 
   // The face a PostScript name draws with (family, weight, style and stretch; no size), or
-  // nullptr when the manifest lacks the name. A missing name is reported once on stderr.
+  // nullptr when the manifest lacks the name. A missing name is reported once.
   const PangoFontDescription* faceNamed(std::string_view postScriptName);
 
  private:

@@ -77,9 +77,9 @@ TextLayout::TextLayout(const std::string& text, const TextStyle& style, CGFloat 
   PangoLayout* layout = layout_.get();
   pango_layout_set_text(layout, text.c_str(), static_cast<int>(text.size()));
   if (style.font != nullptr)
-    pango_layout_set_font_description(layout, style.font);
+    pango_layout_set_font_description(layout, style.font->description());
   if (style.font != nullptr && style.minimumLineHeightMultiple > 0)
-    keepLinesApart(layout, style.font, style.minimumLineHeightMultiple);
+    keepLinesApart(layout, style.font->description(), style.minimumLineHeightMultiple);
   pango_layout_set_alignment(layout, pangoAlignment(style.alignment));
   pango_layout_set_justify(layout, style.alignment == NSTextAlignmentJustified);
   if (width > 0)
@@ -150,10 +150,6 @@ void TextLayout::draw(Canvas& canvas, const CGPoint& origin, const Color& color)
 
 namespace {
 
-struct FontDeleter {
-  void operator()(PangoFontDescription* font) const { pango_font_description_free(font); }
-};
-
 bool fits(const TextLayout& layout, const CGSize& box) {
   const CGSize size = layout.size();
   // A hair of slack for rounding in Pango units.
@@ -168,13 +164,12 @@ FittedText fitText(const std::string& text, const TextStyle& style, const CGSize
   FittedText fitted{1, std::make_unique<TextLayout>(text, style, box.width)};
   if (!shrinkToFit || style.font == nullptr || fits(*fitted.layout, box))
     return fitted;
-  const double baseSize = pango_font_description_get_size(style.font);
-  std::unique_ptr<PangoFontDescription, FontDeleter> scaled(
-      pango_font_description_copy(style.font));
+  const double baseSize = pango_font_description_get_size(style.font->description());
+  FontFace scaled(pango_font_description_copy(style.font->description()));
   TextStyle scaledStyle = style;
-  scaledStyle.font = scaled.get();
+  scaledStyle.font = &scaled;
   auto layoutAt = [&](double scale) {
-    pango_font_description_set_absolute_size(scaled.get(), baseSize * scale);
+    pango_font_description_set_absolute_size(scaled.description(), baseSize * scale);
     return std::make_unique<TextLayout>(text, scaledStyle, box.width);
   };
   // The largest scale that fits, to a hundredth of the font size.

@@ -1,12 +1,13 @@
 #pragma once
 
-#include <pango/pango.h>
-
 #include <memory>
 #include <string>
 
 #include "platform/coregraphics/cg_geometry.h"
 #include "platform/drawing/color.h"
+#include "platform/drawing/font_face.h"
+
+struct _PangoLayout;
 
 enum NSTextAlignment : long {
   NSTextAlignmentLeft = 0,
@@ -30,7 +31,7 @@ namespace platform {
 class Canvas;
 
 struct TextStyle {
-  const PangoFontDescription* font = nullptr;  // absolute size in points
+  const FontFace* font = nullptr;
   NSTextAlignment alignment = NSTextAlignmentNatural;
   // 0: as many lines as the text needs.
   int numberOfLines = 1;
@@ -60,7 +61,7 @@ class TextLayout {
   struct Deleter {
     void operator()(void* object) const;
   };
-  std::unique_ptr<PangoLayout, Deleter> layout_;
+  std::unique_ptr<_PangoLayout, Deleter> layout_;
   int visibleLines_ = 0;
   bool cut_ = false;
 };

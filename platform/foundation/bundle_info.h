@@ -21,6 +21,10 @@ class BundleInfo {
  public:
   // Reads the manifest; on failure returns nothing and sets `error` to a readable reason.
   static std::optional<BundleInfo> load(const std::filesystem::path& file, std::string& error);
+  // Reads the manifest's text: nothing (with `error`) when it is no JSON object. A field of the
+  // wrong kind is left out with one line on stderr naming the file and the field.
+  static std::optional<BundleInfo> parse(std::string_view text, const std::string& fileName,
+                                         std::string& error);
 
   const std::string& name() const { return name_; }
   const SceneManifestEntry* findScene(std::string_view name, std::string_view role) const;

@@ -1,35 +1,52 @@
 #include "platform/foundation/ns_bundle.h"
 
-#include <iostream>
-
 #include <cstdlib>
 #include <filesystem>
 #include <mutex>
 #include <system_error>
 
 #include "platform/foundation/bundle_info.h"
+#include "platform/foundation/diagnostics.h"
+#include "platform/foundation/platform_environment.h"
 
 namespace {
 
-std::mutex bundleMutex;
-std::optional<std::string> chosenPath;
-std::shared_ptr<NSBundle> mainBundleInstance;
+struct MainBundle {
+  std::mutex mutex;
+  std::optional<std::string> chosenPath;
+  std::shared_ptr<NSBundle> instance;
+};
 
-std::string executableFolder() {
-  std::error_code error;
-  const auto executable = std::filesystem::read_symlink("/proc/self/exe", error);
-  return error ? std::string(".") : executable.parent_path().string();
+MainBundle& mainBundlePart() {
+  return platform::Environment::current().part<MainBundle>();
 }
 
-std::string resolveMainBundlePath() {
-  if (chosenPath) {
-    return *chosenPath;
+// Built, the executable sits in its bundle; installed, the bundle's resources are in the data
+// folder beside the program's folder. A folder holds a bundle when it has a manifest.
+std::string executableBundle() {
+  std::error_code error;
+  const auto executable = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (error)
+    return ".";
+  const std::filesystem::path folder = executable.parent_path();
+  const std::filesystem::path installed =
+      (folder / QUOTES_INSTALLED_BUNDLE_FROM_EXECUTABLE).lexically_normal();
+  if (!std::filesystem::exists(folder / "Info.json", error) &&
+      std::filesystem::exists(installed / "Info.json", error)) {
+    return installed.string();
+  }
+  return folder.string();
+}
+
+std::string resolveMainBundlePath(const MainBundle& main) {
+  if (main.chosenPath) {
+    return *main.chosenPath;
   }
   if (const char* fromEnvironment = std::getenv("QUOTES_BUNDLE");
       fromEnvironment != nullptr && *fromEnvironment != '\0') {
     return fromEnvironment;
   }
-  return executableFolder();
+  return executableBundle();
 }
 
 }  // namespace
@@ -37,11 +54,12 @@ std::string resolveMainBundlePath() {
 NSBundle::NSBundle(std::string bundlePath) : bundlePath_(std::move(bundlePath)) {}
 
 std::shared_ptr<NSBundle> NSBundle::mainBundle() {
-  std::lock_guard lock(bundleMutex);
-  if (!mainBundleInstance) {
-    mainBundleInstance = std::make_shared<NSBundle>(resolveMainBundlePath());
+  MainBundle& main = mainBundlePart();
+  std::lock_guard lock(main.mutex);
+  if (!main.instance) {
+    main.instance = std::make_shared<NSBundle>(resolveMainBundlePath(main));
   }
-  return mainBundleInstance;
+  return main.instance;
 }
 
 std::optional<std::string> NSBundle::pathForResource(std::string_view relativePath) const {
@@ -58,7 +76,7 @@ std::optional<std::string> NSBundle::objectForInfoDictionaryKey(std::string_view
   const auto info =
       platform::BundleInfo::load(std::filesystem::path(bundlePath_) / "Info.json", error);
   if (!info) {
-    std::cerr << "quotes: " << error << '\n';
+    platform::report(error);
     return std::nullopt;
   }
   return info->setting(key);
@@ -67,9 +85,10 @@ std::optional<std::string> NSBundle::objectForInfoDictionaryKey(std::string_view
 namespace platform {
 
 void setMainBundlePath(std::string path) {
-  std::lock_guard lock(bundleMutex);
-  chosenPath = std::move(path);
-  mainBundleInstance.reset();
+  MainBundle& main = mainBundlePart();
+  std::lock_guard lock(main.mutex);
+  main.chosenPath = std::move(path);
+  main.instance.reset();
 }
 
 }  // namespace platform

@@ -11,7 +11,8 @@ class NSBundle {
   explicit NSBundle(std::string bundlePath);
 
   // The bundle chosen by platform::setMainBundlePath, else by the environment variable
-  // QUOTES_BUNDLE, else the folder of the running executable.
+  // QUOTES_BUNDLE, else the folder of the running executable (or, for an installed program
+  // whose folder holds no manifest, <bindir>/../share/quotes).
   static std::shared_ptr<NSBundle> mainBundle();
 
   const std::string& bundlePath() const { return bundlePath_; }

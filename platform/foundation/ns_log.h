@@ -1,5 +1,5 @@
 #pragma once
 
-// The system log. Lines go to stderr, each with a local time stamp and the process id,
-// the way the phone's console shows them.
+// The system log: the formatted line goes to the diagnostic sink
+// (platform/foundation/diagnostics.h).
 [[gnu::format(printf, 1, 2)]] void NSLog(const char* format, ...);

@@ -1,12 +1,19 @@
 #include "platform/foundation/ns_process_info.h"
+#include "platform/foundation/platform_environment.h"
 
 #include <charconv>
 #include <mutex>
 
 namespace {
 
-std::mutex versionMutex;
-NSOperatingSystemVersion currentVersion{17, 0, 0};
+struct SystemVersion {
+  std::mutex mutex;
+  NSOperatingSystemVersion version{17, 0, 0};
+};
+
+SystemVersion& systemVersion() {
+  return platform::Environment::current().part<SystemVersion>();
+}
 
 }  // namespace
 
@@ -16,8 +23,9 @@ NSProcessInfo& NSProcessInfo::processInfo() {
 }
 
 NSOperatingSystemVersion NSProcessInfo::operatingSystemVersion() const {
-  std::lock_guard lock(versionMutex);
-  return currentVersion;
+  SystemVersion& current = systemVersion();
+  std::lock_guard lock(current.mutex);
+  return current.version;
 }
 
 bool NSProcessInfo::isOperatingSystemAtLeastVersion(NSOperatingSystemVersion version) const {
@@ -25,8 +33,9 @@ bool NSProcessInfo::isOperatingSystemAtLeastVersion(NSOperatingSystemVersion ver
 }
 
 void NSProcessInfo::setOperatingSystemVersion(NSOperatingSystemVersion version) {
-  std::lock_guard lock(versionMutex);
-  currentVersion = version;
+  SystemVersion& current = systemVersion();
+  std::lock_guard lock(current.mutex);
+  current.version = version;
 }
 
 std::optional<NSOperatingSystemVersion> NSProcessInfo::parseVersion(std::string_view text) {

@@ -19,6 +19,10 @@ constexpr auto laterThan = [](const auto& a, const auto& b) {
 RunLoop::RunLoop(std::shared_ptr<Clock> clock) : clock_(std::move(clock)) {}
 
 RunLoop::~RunLoop() {
+  {
+    std::lock_guard lock(handle_->mutex_);
+    handle_->loop_ = nullptr;
+  }
   RunLoop* self = this;
   installedMain.compare_exchange_strong(self, nullptr);
 }
@@ -75,6 +79,14 @@ std::optional<double> RunLoop::nextDueTime() const {
 bool RunLoop::hasTasks() const {
   std::lock_guard lock(mutex_);
   return !tasks_.empty();
+}
+
+bool RunLoop::Handle::post(std::function<void()> task) {
+  std::lock_guard lock(mutex_);
+  if (loop_ == nullptr)
+    return false;
+  loop_->post(std::move(task));
+  return true;
 }
 
 void RunLoop::setWakeUpHandler(std::function<void()> handler) {

@@ -57,6 +57,22 @@ class RunLoop {
 
   bool isMainThread() const { return std::this_thread::get_id() == owner_; }
 
+  // What a worker thread keeps to post back to this loop: once the loop has gone, posting through
+  // it does nothing and the task is dropped where it was posted, so no worker ever posts to a
+  // loop that no longer exists.
+  class Handle {
+   public:
+    // Whether the task was posted.
+    bool post(std::function<void()> task);
+
+   private:
+    friend class RunLoop;
+    explicit Handle(RunLoop* loop) : loop_(loop) {}
+    std::mutex mutex_;
+    RunLoop* loop_;
+  };
+  const std::shared_ptr<Handle>& handle() const { return handle_; }
+
  private:
   struct Task {
     double due;
@@ -71,6 +87,7 @@ class RunLoop {
   std::vector<Task> tasks_;  // a heap ordered by (due, order)
   std::uint64_t nextOrder_ = 0;
   std::function<void()> wakeUp_;
+  std::shared_ptr<Handle> handle_{new Handle(this)};
 };
 
 }  // namespace platform

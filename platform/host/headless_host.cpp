@@ -1,8 +1,11 @@
 #include "platform/host/headless_host.h"
 
+#include <cairo.h>
+
 #include <cmath>
 #include <cstdio>
 
+#include "platform/foundation/ns_log.h"
 #include "platform/host/window_drawing.h"
 #include "platform/uikit/ui_screen.h"
 #include "platform/uikit/ui_window.h"
@@ -13,6 +16,14 @@ namespace {
 constexpr long touchId = 1;
 
 }  // namespace
+
+int HeadlessHost::pixelWidth() const {
+  return cairo_image_surface_get_width(surface_);
+}
+
+int HeadlessHost::pixelHeight() const {
+  return cairo_image_surface_get_height(surface_);
+}
 
 HeadlessHost::HeadlessHost(RunLoop& loop, VirtualClock& clock, std::shared_ptr<UIWindow> window)
     : loop_(loop),
@@ -56,8 +67,8 @@ void HeadlessHost::tap(const CGPoint& location) {
 bool HeadlessHost::tap(std::string_view accessibilityIdentifier) {
   const std::shared_ptr<UIView> view = findView(accessibilityIdentifier);
   if (!view) {
-    std::fprintf(stderr, "No visible view with the accessibility identifier '%.*s'.\n",
-                 static_cast<int>(accessibilityIdentifier.size()), accessibilityIdentifier.data());
+    NSLog("No visible view with the accessibility identifier '%.*s'.",
+          static_cast<int>(accessibilityIdentifier.size()), accessibilityIdentifier.data());
     return false;
   }
   const CGRect bounds = view->bounds();
@@ -103,8 +114,7 @@ std::shared_ptr<UIView> HeadlessHost::findView(std::string_view accessibilityIde
 bool HeadlessHost::screenshot(const std::string& path) const {
   const cairo_status_t status = cairo_surface_write_to_png(surface_, path.c_str());
   if (status != CAIRO_STATUS_SUCCESS) {
-    std::fprintf(stderr, "Could not write the screenshot %s: %s\n", path.c_str(),
-                 cairo_status_to_string(status));
+    NSLog("Could not write the screenshot %s: %s", path.c_str(), cairo_status_to_string(status));
     return false;
   }
   return true;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cairo.h>
-
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -15,6 +13,9 @@
 
 class UIView;
 class UIWindow;
+
+// Cairo's surface, declared only: hosts keep the library's header in their sources.
+struct _cairo_surface;
 
 namespace platform {
 
@@ -45,7 +46,7 @@ class HeadlessHost {
   // A touch down, one frame, and up at the same place.
   void tap(const CGPoint& location);
   // Taps the centre of the first visible view with this accessibility identifier. False (with a
-  // line on stderr) when there is none.
+  // diagnostic line) when there is none.
   bool tap(std::string_view accessibilityIdentifier);
   // A touch down at `from`, moved in a straight line over `duration` seconds (a move per
   // frame), and up at `to`.
@@ -59,12 +60,12 @@ class HeadlessHost {
   void pressKey(const UIKey& key);
 
   std::shared_ptr<UIView> findView(std::string_view accessibilityIdentifier) const;
-  // Writes the last drawn frame as PNG. False (with a line on stderr) when it cannot.
+  // Writes the last drawn frame as PNG. False (with a diagnostic line) when it cannot.
   bool screenshot(const std::string& path) const;
   // A pixel of the last drawn frame, in device pixels, not premultiplied.
   Pixel pixel(int x, int y) const;
-  int pixelWidth() const { return cairo_image_surface_get_width(surface_); }
-  int pixelHeight() const { return cairo_image_surface_get_height(surface_); }
+  int pixelWidth() const;
+  int pixelHeight() const;
   int framesDrawn() const { return framesDrawn_; }
   const std::shared_ptr<UIWindow>& window() const { return window_; }
 
@@ -73,7 +74,7 @@ class HeadlessHost {
   VirtualClock& clock_;
   std::shared_ptr<UIWindow> window_;
   double scale_;
-  cairo_surface_t* surface_;
+  _cairo_surface* surface_;
   int framesDrawn_ = 0;
 };
 

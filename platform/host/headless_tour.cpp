@@ -1,54 +1,51 @@
 #include "platform/host/headless_tour.h"
 
-#include <algorithm>
-#include <fstream>
 #include <iostream>
-#include <nlohmann/json.hpp>
-#include <sstream>
+#include <type_traits>
 
+#include "platform/foundation/diagnostics.h"
+#include "platform/foundation/regular_file.h"
 #include "platform/host/headless_host.h"
+#include "platform/host/tour_script.h"
 
 namespace platform {
 namespace {
 
+// A tour is a few dozen steps; anything far larger is not one.
+constexpr std::size_t kMaximumTourSize = 1 << 20;
+
 // Runs one step; false (with a line on stderr) when it fails.
-bool runStep(HeadlessHost& host, const nlohmann::json& step, const std::filesystem::path& folder,
+bool runStep(HeadlessHost& host, const TourScript::Step& step, const std::filesystem::path& folder,
              int& shots) {
-  if (step.contains("shot") && step["shot"].is_string()) {
-    ++shots;
-    std::string prefix = std::to_string(shots);
-    if (prefix.size() < 2)
-      prefix.insert(prefix.begin(), '0');
-    prefix += '-';
-    const auto file = folder / (prefix + step["shot"].get<std::string>() + ".png");
-    host.frame();
-    if (!host.screenshot(file.string()))
-      return false;
-    std::cout << "  " << file.string() << '\n';
-    return true;
-  }
-  if (step.contains("tap") && step["tap"].is_string()) {
-    return host.tap(step["tap"].get<std::string>());
-  }
-  if (step.contains("tap") && step["tap"].is_array() && step["tap"].size() == 2 &&
-      step["tap"][0].is_number() && step["tap"][1].is_number()) {
-    host.tap(CGPointMake(step["tap"][0].get<double>(), step["tap"][1].get<double>()));
-    return true;
-  }
-  if (step.contains("wait") && step["wait"].is_number()) {
-    host.wait(step["wait"].get<double>());
-    return true;
-  }
-  if (step.contains("drag") && step["drag"].is_array() && step["drag"].size() == 4) {
-    const auto& d = step["drag"];
-    if (std::all_of(d.begin(), d.end(), [](const auto& v) { return v.is_number(); })) {
-      host.drag(CGPointMake(d[0].get<double>(), d[1].get<double>()),
-                CGPointMake(d[2].get<double>(), d[3].get<double>()), step.value("duration", 0.3));
-      return true;
-    }
-  }
-  std::cerr << "quotes: the tour has a step it does not understand: " << step.dump() << '\n';
-  return false;
+  return std::visit(
+      [&](const auto& s) {
+        using S = std::decay_t<decltype(s)>;
+        if constexpr (std::is_same_v<S, TourScript::Shot>) {
+          ++shots;
+          std::string prefix = std::to_string(shots);
+          if (prefix.size() < 2)
+            prefix.insert(prefix.begin(), '0');
+          prefix += '-';
+          const auto file = folder / (prefix + s.name + ".png");
+          host.frame();
+          if (!host.screenshot(file.string()))
+            return false;
+          std::cout << "  " << file.string() << '\n';
+          return true;
+        } else if constexpr (std::is_same_v<S, TourScript::TapControl>) {
+          return host.tap(s.identifier);
+        } else if constexpr (std::is_same_v<S, TourScript::TapPoint>) {
+          host.tap(s.point);
+          return true;
+        } else if constexpr (std::is_same_v<S, TourScript::Wait>) {
+          host.wait(s.seconds);
+          return true;
+        } else {
+          host.drag(s.from, s.to, s.duration);
+          return true;
+        }
+      },
+      step);
 }
 
 }  // namespace
@@ -58,23 +55,24 @@ int runTour(HeadlessHost& host, const std::filesystem::path& script,
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   if (error) {
-    std::cerr << "quotes: cannot make the folder " << folder
-              << " for screenshots: " << error.message() << '\n';
+    report("Cannot make the folder " + folder.string() + " for screenshots: " + error.message());
     return 1;
   }
-  std::ifstream in(script);
-  std::stringstream text;
-  text << in.rdbuf();
-  auto steps = nlohmann::json::parse(text.str(), nullptr, /*allow_exceptions=*/false);
-  if (!in || !steps.is_array()) {
-    std::cerr << "quotes: no readable tour at " << script << "; taking one screenshot instead\n";
-    steps = nlohmann::json::array({{{"shot", "start"}}});
+  const auto read = readRegularFile(script, kMaximumTourSize);
+  std::optional<TourScript> tour;
+  if (read.status == FileReadStatus::ok)
+    tour = TourScript::parse(read.contents, script.string());
+  else
+    report("The tour " + script.string() + " cannot be read (" + read.problem + ").");
+  if (!tour) {
+    report("No readable tour at " + script.string() + "; taking one screenshot instead.");
+    tour = TourScript{{TourScript::Shot{"start"}}, 0};
   }
   std::cout << "Headless tour; screenshots in " << folder.string() << ":\n";
   int shots = 0;
-  bool allWorked = true;
+  bool allWorked = tour->refused == 0;
   host.advance(0.5);  // let the first screen settle
-  for (const auto& step : steps) {
+  for (const auto& step : tour->steps) {
     allWorked = runStep(host, step, folder, shots) && allWorked;
   }
   std::cout << std::flush;

@@ -83,6 +83,7 @@ const std::vector<Setting>& settings() {
          if (v != "window" && v != "headless")
            return false;
          o.host = v == "window" ? HostKind::window : HostKind::headless;
+         o.hostChosen = true;
          return true;
        }},
       {"--tour", nullptr, "a folder",
@@ -191,14 +192,16 @@ const char* LaunchOptions::usage() {
          "                                                 denied or authorized\n"
          "  --host=window|headless  QUOTES_HOST            a desktop window, or off-screen "
          "(default:\n"
-         "                                                 window when DISPLAY or WAYLAND_DISPLAY\n"
-         "                                                 is set)\n"
+         "                                                 a window when a display answers, else\n"
+         "                                                 the headless tour; --host=window never\n"
+         "                                                 falls back)\n"
          "  --tour=FOLDER                                  run the headless tour, one screenshot "
          "per\n"
          "                                                 step (default: a new folder in "
          "$TMPDIR)\n"
          "  --bundle=FOLDER         QUOTES_BUNDLE          the bundle: assets, fonts, manifest\n"
-         "                                                 (default: the executable's folder)\n"
+         "                                                 (default: the executable's folder;\n"
+         "                                                 installed, ../share/quotes beside it)\n"
          "  --config-dir=FOLDER     XDG_CONFIG_HOME        settings are kept in\n"
          "                                                 FOLDER/quotes/defaults.json\n"
          "                                                 (default ~/.config)\n"

@@ -22,6 +22,7 @@ struct LaunchOptions {
   ATTrackingManagerAuthorizationStatus trackingStatus =
       ATTrackingManagerAuthorizationStatus::notDetermined;
   HostKind host = HostKind::window;
+  bool hostChosen = false;  // --host or QUOTES_HOST named it: no fall-back to the other
   std::optional<std::filesystem::path> tourFolder;  // headless: where the tour's screenshots go
   std::optional<std::filesystem::path> bundle;
   std::optional<std::filesystem::path> configFolder;  // the user defaults live in <folder>/quotes

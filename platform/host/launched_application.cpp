@@ -11,14 +11,6 @@
 
 namespace platform {
 
-std::filesystem::path bundleFolder(const LaunchOptions& options) {
-  if (options.bundle)
-    return *options.bundle;
-  std::error_code error;
-  const auto executable = std::filesystem::read_symlink("/proc/self/exe", error);
-  return error ? std::filesystem::current_path() : executable.parent_path();
-}
-
 LaunchedApplication::LaunchedApplication(std::shared_ptr<Clock> clock,
                                          std::shared_ptr<VirtualClock> virtualClock,
                                          BundleInfo info)

@@ -1,15 +1,23 @@
 #include "platform/host/sdl_host.h"
 
+#include <cairo.h>
+
 #include <SDL.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <optional>
+#include <string>
+#include <string_view>
 
+#include "platform/foundation/diagnostics.h"
+#include "platform/foundation/ns_log.h"
 #include "platform/host/window_drawing.h"
 #include "platform/uikit/ui_key.h"
+#include "platform/uikit/ui_pasteboard.h"
 #include "platform/uikit/ui_screen.h"
 #include "platform/uikit/ui_window.h"
 
@@ -67,13 +75,31 @@ std::optional<UIKeyboardHIDUsage> keyOf(SDL_Keycode key) {
   }
 }
 
+// The video drivers that show a window on a desktop.
+bool isDisplayDriver(std::string_view driver) {
+  return driver == "x11" || driver == "wayland";
+}
+
+// The display the environment names, for the message when it does not answer.
+std::string displayNames() {
+  std::string names;
+  for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+    const char* value = std::getenv(variable);
+    if (value == nullptr || *value == '\0')
+      continue;
+    names += names.empty() ? "" : ", ";
+    names += std::string(variable) + "=" + value;
+  }
+  return names;
+}
+
 }  // namespace
 
 std::unique_ptr<SdlHost> SdlHost::open(RunLoop& loop, std::shared_ptr<UIWindow> window,
-                                       const std::string& title) {
+                                       const std::string& title, std::string& error) {
   std::unique_ptr<SdlHost> host(
       new SdlHost(loop, std::move(window), UIScreen::mainScreen()->scale()));
-  if (!host->create(title))
+  if (!host->create(title, error))
     return nullptr;
   return host;
 }
@@ -81,12 +107,21 @@ std::unique_ptr<SdlHost> SdlHost::open(RunLoop& loop, std::shared_ptr<UIWindow> 
 SdlHost::SdlHost(RunLoop& loop, std::shared_ptr<UIWindow> window, double scale)
     : loop_(loop), window_(std::move(window)), scale_(scale), drawingScale_(scale) {}
 
-bool SdlHost::create(const std::string& title) {
+bool SdlHost::create(const std::string& title, std::string& error) {
   // The window's pixels come from Cairo: a software blit shows them, with no GL stack loaded.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   watch_ = std::make_unique<X11WindowWatch>();
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-    std::fprintf(stderr, "Cannot open a window: %s\n", SDL_GetError());
+    error = SDL_GetError();
+    return false;
+  }
+  // When no display answers, SDL quietly takes its off-screen or dummy driver: the window
+  // would "open" where nobody can see it, and the app would wait for ever on it.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver == nullptr || !isDisplayDriver(driver)) {
+    const std::string names = displayNames();
+    error = names.empty() ? "neither DISPLAY nor WAYLAND_DISPLAY names a display"
+                          : "no display answers at " + names;
     return false;
   }
   const CGSize points = window_->bounds().size;
@@ -101,14 +136,31 @@ bool SdlHost::create(const std::string& title) {
     renderer_ = SDL_CreateRenderer(sdlWindow_, -1, SDL_RENDERER_SOFTWARE);
   }
   if (renderer_ == nullptr) {
-    std::fprintf(stderr, "Cannot open a window: %s\n", SDL_GetError());
+    error = SDL_GetError();
     return false;
   }
   fitSurfaceToWindow();
   if (texture_ == nullptr) {
-    std::fprintf(stderr, "Cannot open a window: %s\n", SDL_GetError());
+    error = SDL_GetError();
     return false;
   }
+  // While the window is open the pasteboard is the desktop's clipboard: other programs paste
+  // what the app copied, and the app pastes what they copied.
+  platform::setPasteboardStorage(
+      {[]() -> std::optional<std::string> {
+         if (SDL_HasClipboardText() != SDL_TRUE)
+           return std::nullopt;
+         char* text = SDL_GetClipboardText();
+         std::optional<std::string> result;
+         if (text != nullptr)
+           result = text;
+         SDL_free(text);
+         return result;
+       },
+       [](const std::optional<std::string>& text) {
+         if (SDL_SetClipboardText(text ? text->c_str() : "") != 0)
+           platform::report(std::string("Cannot put text on the clipboard: ") + SDL_GetError());
+       }});
   wakeUpEvent_ = SDL_RegisterEvents(1);
   // Posts from any thread wake the event wait; SDL_PushEvent is safe from any thread.
   const std::uint32_t type = wakeUpEvent_;
@@ -165,6 +217,8 @@ void SdlHost::fitSurfaceToWindow() {
 
 SdlHost::~SdlHost() {
   loop_.setWakeUpHandler(nullptr);
+  if (wakeUpEvent_ != 0)
+    platform::setPasteboardStorage({});
   if (texture_ != nullptr)
     SDL_DestroyTexture(texture_);
   if (renderer_ != nullptr)
@@ -371,8 +425,8 @@ bool SdlHost::screenshot(const std::string& path) const {
       read ? cairo_surface_write_to_png(shot, path.c_str()) : CAIRO_STATUS_READ_ERROR;
   cairo_surface_destroy(shot);
   if (status != CAIRO_STATUS_SUCCESS) {
-    std::fprintf(stderr, "Could not write the screenshot %s: %s\n", path.c_str(),
-                 read ? cairo_status_to_string(status) : SDL_GetError());
+    NSLog("Could not write the screenshot %s: %s", path.c_str(),
+          read ? cairo_status_to_string(status) : SDL_GetError());
     return false;
   }
   return true;

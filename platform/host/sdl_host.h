@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cairo.h>
-
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -17,6 +15,9 @@ struct SDL_Renderer;
 struct SDL_Texture;
 union SDL_Event;
 
+// Cairo's surface, declared only: hosts keep the library's header in their sources.
+struct _cairo_surface;
+
 namespace platform {
 
 // What the desktop does to the window, which the application turns into scene activity.
@@ -31,9 +32,10 @@ enum class WindowLifecycle { focusGained, focusLost, minimized, restored };
 // something changed.
 class SdlHost {
  public:
-  // Null, with a line on stderr, when no window can be opened (no display).
+  // Null, with the reason in `error`, when no window can be opened: no display, or none that
+  // answers (SDL would then settle for an off-screen driver, a window nobody sees).
   static std::unique_ptr<SdlHost> open(RunLoop& loop, std::shared_ptr<UIWindow> window,
-                                       const std::string& title);
+                                       const std::string& title, std::string& error);
   ~SdlHost();
   SdlHost(const SdlHost&) = delete;
   SdlHost& operator=(const SdlHost&) = delete;
@@ -44,7 +46,7 @@ class SdlHost {
   // Ends run() after the current pass; for run-loop tasks.
   void quit();
   // Writes what the window shows of the screen (read back from the renderer) as PNG. False,
-  // with a line on stderr, when it cannot.
+  // with a diagnostic line, when it cannot.
   bool screenshot(const std::string& path) const;
   int framesDrawn() const { return framesDrawn_; }
   // The pixels per point the screen is drawn at now.
@@ -59,7 +61,7 @@ class SdlHost {
 
  private:
   SdlHost(RunLoop& loop, std::shared_ptr<UIWindow> window, double scale);
-  bool create(const std::string& title);
+  bool create(const std::string& title, std::string& error);
   // Moves and sizes the window to fit the display, now that its frame is known.
   void placeOnDisplay();
   // Makes the surface match the part of the window the screen is drawn in.
@@ -84,7 +86,7 @@ class SdlHost {
   SDL_Window* sdlWindow_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
-  cairo_surface_t* surface_ = nullptr;
+  _cairo_surface* surface_ = nullptr;
   PixelRect content_;  // where the screen is drawn, in the renderer's pixels
   std::unique_ptr<X11WindowWatch> watch_;
   std::uint32_t wakeUpEvent_ = 0;

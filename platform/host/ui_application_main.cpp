@@ -4,7 +4,9 @@
 #include <iostream>
 #include <vector>
 
+#include "platform/foundation/diagnostics.h"
 #include "platform/foundation/ns_bundle.h"
+#include "platform/foundation/platform_environment.h"
 #include "platform/host/headless_host.h"
 #include "platform/host/headless_tour.h"
 #include "platform/host/launched_application.h"
@@ -29,12 +31,13 @@ int runHeadless(platform::LaunchedApplication& launched, const platform::LaunchO
       host, std::filesystem::path(NSBundle::mainBundle()->bundlePath()) / "tour.json", folder);
 }
 
-int runInWindow(platform::LaunchedApplication& launched) {
+// The exit status; nothing, with the reason in `error`, when no window can be opened.
+std::optional<int> runInWindow(platform::LaunchedApplication& launched, std::string& error) {
   const std::string title =
       launched.bundleInfo().name().empty() ? std::string("Quotes") : launched.bundleInfo().name();
-  auto host = platform::SdlHost::open(launched.runLoop(), launched.window(), title);
+  auto host = platform::SdlHost::open(launched.runLoop(), launched.window(), title, error);
   if (!host)
-    return -1;
+    return std::nullopt;
   host->setLifecycleHandler([&launched](platform::WindowLifecycle change) {
     switch (change) {
       case platform::WindowLifecycle::focusGained:
@@ -65,13 +68,15 @@ int finished(int status) {
 
 int UIApplicationMain(int argc, char* argv[], std::optional<std::string> principalClassName,
                       std::optional<std::string> delegateClassName) {
+  // The program's shared state (application, screen, bundle, defaults, services) for its run.
+  platform::ScopedEnvironment environment;
   std::vector<std::string> arguments(argv, argv + argc);
   std::string error;
   auto options = platform::LaunchOptions::parse(arguments, error);
   // A mistyped option stops the start with one line, rather than starting with defaults.
-  constexpr const char* helpHint = " (quotes --help lists the options)\n";
+  constexpr const char* helpHint = " (quotes --help lists the options)";
   if (!options) {
-    std::cerr << "quotes: " << error << helpHint;
+    platform::report(error + helpHint);
     return 2;
   }
   if (options->help) {
@@ -80,29 +85,33 @@ int UIApplicationMain(int argc, char* argv[], std::optional<std::string> princip
   }
   // The application takes no options of its own: whatever is left is a mistake.
   if (arguments.size() > 1) {
-    std::cerr << "quotes: unknown option \"" << arguments[1] << '"' << helpHint;
+    platform::report("Unknown option \"" + arguments[1] + '"' + helpHint);
     return 2;
   }
   if (principalClassName || !delegateClassName) {
-    std::cerr << "quotes: the application needs a delegate class and no principal class\n";
+    platform::report("The application needs a delegate class and no principal class.");
     return 1;
   }
   if (options->host == platform::HostKind::window) {
     // Without a display the window cannot open: the application then starts again, headless.
     auto launched = platform::LaunchedApplication::launch(*options, *delegateClassName, error);
     if (!launched) {
-      std::cerr << "quotes: cannot start: " << error << '\n';
+      platform::report("Cannot start: " + error);
       return 1;
     }
-    const int status = runInWindow(*launched);
-    if (status >= 0)
-      return finished(status);
-    std::cerr << "quotes: no window could be opened; running the headless tour instead\n";
+    if (const auto status = runInWindow(*launched, error))
+      return finished(*status);
+    if (options->hostChosen) {
+      platform::report("--host=window: no window can be opened: " + error);
+      return finished(1);
+    }
+    platform::report("No window could be opened (" + error +
+                     "); running the headless tour instead.");
     options->host = platform::HostKind::headless;
   }
   auto launched = platform::LaunchedApplication::launch(*options, *delegateClassName, error);
   if (!launched) {
-    std::cerr << "quotes: cannot start: " << error << '\n';
+    platform::report("Cannot start: " + error);
     return 1;
   }
   return finished(runHeadless(*launched, *options));

@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "platform/foundation/ns_log.h"
+#include "platform/foundation/platform_environment.h"
 
 namespace {
 
@@ -11,14 +12,21 @@ void logRequest(const std::shared_ptr<UIWindowScene>& scene) {
               : "store review requested (no store on this desktop)");
 }
 
-std::mutex serviceMutex;
-platform::StoreReviewService service = logRequest;
+struct Store {
+  std::mutex mutex;
+  platform::StoreReviewService service = logRequest;
+};
+
+Store& store() {
+  return platform::Environment::current().part<Store>();
+}
 
 void send(const std::shared_ptr<UIWindowScene>& scene) {
   platform::StoreReviewService current;
   {
-    std::lock_guard lock(serviceMutex);
-    current = service;
+    Store& s = store();
+    std::lock_guard lock(s.mutex);
+    current = s.service;
   }
   current(scene);
 }
@@ -36,8 +44,9 @@ void SKStoreReviewController::requestReviewInScene(const std::shared_ptr<UIWindo
 namespace platform {
 
 void setStoreReviewService(StoreReviewService replacement) {
-  std::lock_guard lock(serviceMutex);
-  service = replacement ? std::move(replacement) : StoreReviewService(logRequest);
+  Store& s = store();
+  std::lock_guard lock(s.mutex);
+  s.service = replacement ? std::move(replacement) : StoreReviewService(logRequest);
 }
 
 }  // namespace platform

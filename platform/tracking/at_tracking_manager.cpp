@@ -1,4 +1,5 @@
 #include "platform/tracking/at_tracking_manager.h"
+#include "platform/foundation/platform_environment.h"
 
 #include <atomic>
 #include <memory>
@@ -9,8 +10,18 @@
 
 namespace {
 
-std::atomic<ATTrackingManagerAuthorizationStatus> status{
-    ATTrackingManagerAuthorizationStatus::notDetermined};
+void answerFromTheSetting(ATTrackingManager::CompletionHandler completion);
+
+struct Tracking {
+  std::atomic<ATTrackingManagerAuthorizationStatus> status{
+      ATTrackingManagerAuthorizationStatus::notDetermined};
+  std::mutex mutex;
+  platform::TrackingAuthorizationService service = answerFromTheSetting;
+};
+
+Tracking& tracking() {
+  return platform::Environment::current().part<Tracking>();
+}
 
 // The threads answering now, kept so that the process can wait for their answers before it
 // ends. Never destroyed: a thread still running at exit must not make the exit abort.
@@ -26,7 +37,7 @@ std::vector<Answering>& answering() {
 
 void answerFromTheSetting(ATTrackingManager::CompletionHandler completion) {
   auto done = std::make_shared<std::atomic<bool>>(false);
-  std::thread thread([completion = std::move(completion), answer = status.load(), done] {
+  std::thread thread([completion = std::move(completion), answer = tracking().status.load(), done] {
     completion(answer);
     done->store(true);
   });
@@ -42,17 +53,15 @@ void answerFromTheSetting(ATTrackingManager::CompletionHandler completion) {
   threads.push_back({std::move(thread), std::move(done)});
 }
 
-std::mutex serviceMutex;
-platform::TrackingAuthorizationService service = answerFromTheSetting;
-
 }  // namespace
 
 void ATTrackingManager::requestTrackingAuthorizationWithCompletionHandler(
     CompletionHandler completion) {
   platform::TrackingAuthorizationService current;
   {
-    std::lock_guard lock(serviceMutex);
-    current = service;
+    Tracking& t = tracking();
+    std::lock_guard lock(t.mutex);
+    current = t.service;
   }
   current(std::move(completion));
 }
@@ -60,7 +69,7 @@ void ATTrackingManager::requestTrackingAuthorizationWithCompletionHandler(
 namespace platform {
 
 void setTrackingAuthorizationStatus(ATTrackingManagerAuthorizationStatus value) {
-  status.store(value);
+  tracking().status.store(value);
 }
 
 void finishTrackingAnswers() {
@@ -74,8 +83,9 @@ void finishTrackingAnswers() {
 }
 
 void setTrackingAuthorizationService(TrackingAuthorizationService replacement) {
-  std::lock_guard lock(serviceMutex);
-  service =
+  Tracking& t = tracking();
+  std::lock_guard lock(t.mutex);
+  t.service =
       replacement ? std::move(replacement) : TrackingAuthorizationService(answerFromTheSetting);
 }
 

@@ -29,27 +29,27 @@ constexpr CGFloat buttonTitleInset = 8;
 constexpr CGFloat screenMargin = 44;
 
 // Kept for the life of the process: text styles hold only the fonts' descriptions.
-const PangoFontDescription* titleFont() {
+const FontFace* titleFont() {
   static const std::shared_ptr<UIFont> font = UIFont::boldSystemFontOfSize(17);
-  return font->pangoDescription();
+  return font->fontFace();
 }
 
-const PangoFontDescription* messageFont() {
+const FontFace* messageFont() {
   static const std::shared_ptr<UIFont> font = UIFont::systemFontOfSize(13);
-  return font->pangoDescription();
+  return font->fontFace();
 }
 
-const PangoFontDescription* buttonFont(UIAlertActionStyle style) {
+const FontFace* buttonFont(UIAlertActionStyle style) {
   static const std::shared_ptr<UIFont> regular = UIFont::systemFontOfSize(17);
   static const std::shared_ptr<UIFont> bold = UIFont::boldSystemFontOfSize(17);
-  return (style == UIAlertActionStyleCancel ? bold : regular)->pangoDescription();
+  return (style == UIAlertActionStyleCancel ? bold : regular)->fontFace();
 }
 
 CGFloat hairline() {
   return 1.0 / UIScreen::mainScreen()->scale();
 }
 
-TextStyle paragraphStyle(const PangoFontDescription* font) {
+TextStyle paragraphStyle(const FontFace* font) {
   TextStyle style;
   style.font = font;
   style.alignment = NSTextAlignmentCenter;
@@ -58,7 +58,7 @@ TextStyle paragraphStyle(const PangoFontDescription* font) {
   return style;
 }
 
-CGFloat paragraphHeight(const std::string& text, const PangoFontDescription* font) {
+CGFloat paragraphHeight(const std::string& text, const FontFace* font) {
   if (text.empty())
     return 0;
   return TextLayout(text, paragraphStyle(font), AlertView::cardWidth - 2 * textInset).size().height;

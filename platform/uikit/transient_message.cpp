@@ -18,10 +18,10 @@ constexpr CGFloat sideMargin = 24;
 constexpr CGFloat bottomMargin = 72;
 constexpr CGFloat widestText = 300;
 
-const PangoFontDescription* messageFont() {
+const FontFace* messageFont() {
   // Kept for the life of the process: styles hold only the font's description.
   static const std::shared_ptr<UIFont> font = UIFont::systemFontOfSize(15);
-  return font->pangoDescription();
+  return font->fontFace();
 }
 
 TextStyle messageStyle() {

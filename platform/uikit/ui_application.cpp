@@ -6,20 +6,27 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <iostream>
 #include <mutex>
 #include <thread>
 #include <vector>
 
+#include "platform/foundation/diagnostics.h"
 #include "platform/foundation/dispatch.h"
+#include "platform/foundation/platform_environment.h"
 
 extern char** environ;
 
 namespace {
 
-std::mutex sharedMutex;
-std::shared_ptr<UIApplication> sharedInstance;
-platform::URLOpener urlOpener = platform::openWithDesktopHandler;
+struct Shared {
+  std::mutex mutex;
+  std::shared_ptr<UIApplication> application;
+  platform::URLOpener urlOpener = platform::openWithDesktopHandler;
+};
+
+Shared& shared() {
+  return platform::Environment::current().part<Shared>();
+}
 
 }  // namespace
 
@@ -30,13 +37,15 @@ std::shared_ptr<UISceneConfiguration> UIApplicationDelegate::configurationForCon
 }
 
 std::shared_ptr<UIApplication> UIApplication::sharedApplication() {
-  std::lock_guard lock(sharedMutex);
-  return sharedInstance;
+  Shared& s = shared();
+  std::lock_guard lock(s.mutex);
+  return s.application;
 }
 
 void UIApplication::setSharedApplication(std::shared_ptr<UIApplication> application) {
-  std::lock_guard lock(sharedMutex);
-  sharedInstance = std::move(application);
+  Shared& s = shared();
+  std::lock_guard lock(s.mutex);
+  s.application = std::move(application);
 }
 
 void UIApplication::removeConnectedScene(const std::shared_ptr<UIScene>& scene) {
@@ -56,8 +65,9 @@ void UIApplication::openURL(const std::shared_ptr<NSURL>& url, const UIApplicati
   }
   platform::URLOpener opener;
   {
-    std::lock_guard lock(sharedMutex);
-    opener = urlOpener;
+    Shared& s = shared();
+    std::lock_guard lock(s.mutex);
+    opener = s.urlOpener;
   }
   opener(url->absoluteString(), std::move(finish));
 }
@@ -65,8 +75,9 @@ void UIApplication::openURL(const std::shared_ptr<NSURL>& url, const UIApplicati
 namespace platform {
 
 void setURLOpener(URLOpener opener) {
-  std::lock_guard lock(sharedMutex);
-  urlOpener = opener ? std::move(opener) : URLOpener(openWithDesktopHandler);
+  Shared& s = shared();
+  std::lock_guard lock(s.mutex);
+  s.urlOpener = opener ? std::move(opener) : URLOpener(openWithDesktopHandler);
 }
 
 void openWithDesktopHandler(const std::string& url, std::function<void(bool)> done) {
@@ -75,8 +86,8 @@ void openWithDesktopHandler(const std::string& url, std::function<void(bool)> do
   pid_t child = 0;
   const int error = ::posix_spawnp(&child, program.c_str(), nullptr, nullptr, argv.data(), environ);
   if (error != 0) {
-    std::cerr << "quotes: cannot open " << url << ": xdg-open could not be started ("
-              << std::strerror(error) << ")\n";
+    report("Cannot open " + url + ": xdg-open could not be started (" + std::strerror(error) +
+           ").");
     done(false);
     return;
   }
@@ -87,7 +98,7 @@ void openWithDesktopHandler(const std::string& url, std::function<void(bool)> do
     }
     const bool opened = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     if (!opened)
-      std::cerr << "quotes: the desktop found no handler that opened " << url << "\n";
+      report("The desktop found no handler that opened " + url + ".");
     done(opened);
   }).detach();
 }

@@ -65,7 +65,7 @@ namespace platform {
 using URLOpener = std::function<void(const std::string& url, std::function<void(bool)> done)>;
 void setURLOpener(URLOpener opener);
 // Starts `xdg-open <url>` with an argument vector (never through a shell) and reports, from a
-// thread of its own, whether it succeeded. A failure is written to stderr.
+// thread of its own, whether it succeeded. A failure is reported as a diagnostic.
 void openWithDesktopHandler(const std::string& url, std::function<void(bool)> done);
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/coregraphics/cg_color.h"
 #include "platform/coregraphics/cg_geometry.h"
 #include "platform/drawing/color.h"
 
@@ -29,6 +30,12 @@ class UIColor {
   constexpr CGFloat green() const { return green_; }
   constexpr CGFloat blue() const { return blue_; }
   constexpr CGFloat alpha() const { return alpha_; }
+
+  // The same colour as Core Graphics takes it (a layer's border colour).
+  CGColorRef CGColor() const { return CGColorCreateSRGB(red_, green_, blue_, alpha_); }
+  static constexpr UIColor colorWithCGColor(const ::CGColor& color) {
+    return {color.red(), color.green(), color.blue(), color.alpha()};
+  }
 
   constexpr UIColor colorWithAlphaComponent(CGFloat alpha) const {
     return {red_, green_, blue_, alpha};

@@ -1,12 +1,11 @@
 #pragma once
 
-#include <pango/pango.h>
-
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "platform/coregraphics/cg_geometry.h"
+#include "platform/drawing/font_face.h"
 
 // A face at a size. Named faces come from the bundle's font manifest; a name the manifest lacks
 // draws as the system font (and is reported once), where the phone would give no font at all.
@@ -26,9 +25,8 @@ class UIFont {
   CGFloat pointSize() const { return pointSize_; }
   std::shared_ptr<UIFont> fontWithSize(CGFloat pointSize) const;
 
-  // This face at pointSize, as an absolute size in points; lay text out with
-  // platform::bundleFontMap() so that the bundle's faces are found.
-  const PangoFontDescription* pangoDescription() const { return description_.get(); }
+  // This face at pointSize, as the drawing layer lays text out with it.
+  const platform::FontFace* fontFace() const { return face_.get(); }
 
   enum class Kind { system, boldSystem, named };
   UIFont(Private, Kind kind, std::string name, CGFloat pointSize);
@@ -37,5 +35,5 @@ class UIFont {
   Kind kind_;
   std::string name_;
   CGFloat pointSize_;
-  std::unique_ptr<PangoFontDescription, void (*)(PangoFontDescription*)> description_;
+  std::unique_ptr<platform::FontFace> face_;
 };

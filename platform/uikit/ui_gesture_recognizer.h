@@ -45,6 +45,11 @@ class UIGestureRecognizer : public std::enable_shared_from_this<UIGestureRecogni
   using Action = std::function<void(UIGestureRecognizer* sender)>;
 
   UIGestureRecognizer() = default;
+  // A recogniser that calls `action` on `target` (initWithTarget:action:).
+  template <class Target, class Sender>
+  UIGestureRecognizer(const std::shared_ptr<Target>& target, void (Target::*action)(Sender*)) {
+    addTarget(target, action);
+  }
   virtual ~UIGestureRecognizer() = default;
   UIGestureRecognizer(const UIGestureRecognizer&) = delete;
   UIGestureRecognizer& operator=(const UIGestureRecognizer&) = delete;

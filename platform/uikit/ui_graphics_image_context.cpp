@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/foundation/ns_log.h"
+#include "platform/foundation/platform_environment.h"
 
 namespace {
 
@@ -18,7 +19,13 @@ struct ImageContext {
 
 thread_local std::vector<ImageContext> imageContexts;
 
-std::atomic<double> screenScale{1.0};
+struct ScreenScale {
+  std::atomic<double> scale{1.0};
+};
+
+std::atomic<double>& screenScale() {
+  return platform::Environment::current().part<ScreenScale>().scale;
+}
 
 // Pixels for a length in points, or 0 when there are none or too many to address.
 std::size_t pixelsFor(CGFloat points, CGFloat scale) {
@@ -95,11 +102,11 @@ void UIGraphicsEndImageContext() {
 namespace platform {
 
 double mainScreenScale() {
-  return screenScale.load();
+  return screenScale().load();
 }
 
 void setMainScreenScale(double scale) {
-  screenScale.store(scale);
+  screenScale().store(scale);
 }
 
 }  // namespace platform

@@ -9,6 +9,8 @@
 
 #include "platform/coregraphics/cg_image.h"
 #include "platform/foundation/ns_bundle.h"
+#include "platform/foundation/ns_log.h"
+#include "platform/foundation/platform_environment.h"
 #include "platform/uikit/ui_graphics_image_context.h"
 #include "platform/uikit/ui_image.h"
 
@@ -75,15 +77,19 @@ std::shared_ptr<UIImage> loadAsset(const std::string& name) {
 
 std::shared_ptr<UIImage> UIImage::imageNamed(std::string_view name) {
   // Images are immutable and shared; a missing one is remembered too, so it is reported once.
-  static std::mutex mutex;
-  static std::map<std::string, std::shared_ptr<UIImage>, std::less<>> cache;
-  std::lock_guard lock(mutex);
+  struct Cache {
+    std::mutex mutex;
+    std::map<std::string, std::shared_ptr<UIImage>, std::less<>> images;
+  };
+  Cache& shared = platform::Environment::current().part<Cache>();
+  std::lock_guard lock(shared.mutex);
+  auto& cache = shared.images;
   if (auto cached = cache.find(name); cached != cache.end())
     return cached->second;
   const std::string key(name);
   std::shared_ptr<UIImage> image = name.empty() ? nullptr : loadAsset(key);
   if (!image)
-    std::fprintf(stderr, "Missing image asset '%s'.\n", key.c_str());
+    NSLog("Missing image asset '%s'.", key.c_str());
   cache.emplace(key, image);
   return image;
 }

@@ -66,8 +66,8 @@ void UILabel::setMinimumLineHeightMultiple(double multiple) {
 
 platform::TextStyle UILabel::textStyle() const {
   platform::TextStyle style = style_;
-  static const std::shared_ptr<UIFont> systemFont = UIFont::systemFontOfSize(17);
-  style.font = (font_ ? font_ : systemFont)->pangoDescription();
+  static const std::shared_ptr<UIFont> systemFont = UIFont::systemFontOfSize(defaultFontSize);
+  style.font = (font_ ? font_ : systemFont)->fontFace();
   return style;
 }
 

@@ -13,6 +13,9 @@ class UIFont;
 // not fit, down to a minimum scale, instead of cutting it. It takes no touches unless told to.
 class UILabel : public UIView {
  public:
+  // The size of the system font a label without a font of its own draws in.
+  static constexpr CGFloat defaultFontSize = 17;
+
   UILabel();
   explicit UILabel(const CGRect& frame);
 

@@ -13,7 +13,7 @@ platform::TextStyle backTitleStyle() {
   platform::TextStyle style;
   // Kept for the life of the process: the style holds only the font's description.
   static const std::shared_ptr<UIFont> backFont = UIFont::systemFontOfSize(17);
-  style.font = backFont->pangoDescription();
+  style.font = backFont->fontFace();
   return style;
 }
 

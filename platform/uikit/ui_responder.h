@@ -3,6 +3,8 @@
 #include <memory>
 #include <set>
 
+#include "platform/foundation/ns_object.h"
+
 class UITouch;
 class UIEvent;
 
@@ -11,10 +13,8 @@ using UITouchSet = std::set<UITouch*>;
 // The base of everything that takes part in event handling: views, controllers, the application
 // and its delegates. Objects derived from it live in a std::shared_ptr (made with
 // std::make_shared) so that shared_from_this works in them.
-class UIResponder : public std::enable_shared_from_this<UIResponder> {
+class UIResponder : public NSObject, public std::enable_shared_from_this<UIResponder> {
  public:
-  virtual ~UIResponder() = default;
-
   // Where touches that this responder does not handle go next.
   virtual UIResponder* nextResponder() const { return nullptr; }
 

@@ -5,6 +5,7 @@
 #include <mutex>
 #include <utility>
 
+#include "platform/foundation/ns_log.h"
 #include "platform/uikit/ui_navigation_controller.h"
 
 namespace platform {
@@ -77,7 +78,7 @@ StoryboardScene navigationScene(std::string rootIdentifier) {
 
 std::shared_ptr<UIStoryboard> UIStoryboard::storyboardWithName(const std::string& name, NSBundle*) {
   if (!platform::StoryboardRegistry::hasStoryboard(name)) {
-    std::fprintf(stderr, "Could not find a storyboard named '%s'.\n", name.c_str());
+    NSLog("Could not find a storyboard named '%s'.", name.c_str());
     return nullptr;
   }
   return std::make_shared<UIStoryboard>(name);
@@ -86,7 +87,7 @@ std::shared_ptr<UIStoryboard> UIStoryboard::storyboardWithName(const std::string
 std::shared_ptr<UIViewController> UIStoryboard::instantiateInitialViewController() {
   const auto identifier = platform::StoryboardRegistry::initialIdentifier(name_);
   if (!identifier) {
-    std::fprintf(stderr, "Storyboard '%s' has no initial view controller.\n", name_.c_str());
+    NSLog("Storyboard '%s' has no initial view controller.", name_.c_str());
     return nullptr;
   }
   return instantiateViewControllerWithIdentifier(*identifier);
@@ -96,9 +97,8 @@ std::shared_ptr<UIViewController> UIStoryboard::instantiateViewControllerWithIde
     const std::string& identifier) {
   auto scene = platform::StoryboardRegistry::find(name_, identifier);
   if (!scene) {
-    std::fprintf(stderr,
-                 "Storyboard '%s' doesn't contain a view controller with identifier '%s'.\n",
-                 name_.c_str(), identifier.c_str());
+    NSLog("Storyboard '%s' doesn't contain a view controller with identifier '%s'.", name_.c_str(),
+          identifier.c_str());
     return nullptr;
   }
   NSCoder coder(shared_from_this(), scene);

@@ -14,15 +14,15 @@ class UIStoryboard : public std::enable_shared_from_this<UIStoryboard> {
  public:
   explicit UIStoryboard(std::string name) : name_(std::move(name)) {}
 
-  // The storyboard of that name, or null (with one line on stderr) when none is registered. The
+  // The storyboard of that name, or null (with one diagnostic line) when none is registered. The
   // bundle is the main bundle whatever is passed: scenes are compiled in.
   static std::shared_ptr<UIStoryboard> storyboardWithName(const std::string& name,
                                                           NSBundle* bundle);
 
   const std::string& name() const { return name_; }
-  // A new controller of the storyboard's initial scene, or null (with one line on stderr).
+  // A new controller of the storyboard's initial scene, or null (with one diagnostic line).
   std::shared_ptr<UIViewController> instantiateInitialViewController();
-  // A new controller of the scene, or null (with one line on stderr) when there is no such scene.
+  // A new controller of the scene, or null (with one diagnostic line) when there is no such scene.
   std::shared_ptr<UIViewController> instantiateViewControllerWithIdentifier(
       const std::string& identifier);
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "platform/foundation/ns_log.h"
 #include "platform/uikit/ui_touch.h"
 
 namespace {
@@ -58,8 +59,7 @@ std::shared_ptr<UITableViewCell> UITableView::dequeueReusableCellWithIdentifier(
   }
   const auto prototype = prototypes_.find(identifier);
   if (prototype == prototypes_.end() || !prototype->second) {
-    std::fprintf(stderr, "No prototype cell is registered under the reuse identifier '%s'.\n",
-                 identifier.c_str());
+    NSLog("No prototype cell is registered under the reuse identifier '%s'.", identifier.c_str());
     return nullptr;
   }
   return prototype->second();
@@ -166,8 +166,7 @@ std::shared_ptr<UITableViewCell> UITableView::prepareRow(std::size_t row) {
   std::shared_ptr<UITableViewCell> cell = source->cellForRowAtIndexPath(*this, indexPath);
   if (!cell) {
     if (!reportedMissingCell_)
-      std::fprintf(stderr, "The table's data source gave no cell for row %zu; it stays empty.\n",
-                   row);
+      NSLog("The table's data source gave no cell for row %zu; it stays empty.", row);
     reportedMissingCell_ = true;
     return nullptr;
   }

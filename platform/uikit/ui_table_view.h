@@ -63,8 +63,8 @@ class UITableView : public UIScrollView {
   // The storyboard's prototype cells: `make` builds a new cell for the identifier whenever none
   // waits to be reused.
   void registerPrototype(const std::string& identifier, CellFactory make);
-  // A waiting cell of that identifier, else a new one from its prototype; null (with a line on
-  // stderr) when the identifier has no prototype.
+  // A waiting cell of that identifier, else a new one from its prototype; null (with a diagnostic
+  // line) when the identifier has no prototype.
   std::shared_ptr<UITableViewCell> dequeueReusableCellWithIdentifier(const std::string& identifier);
   // The same, already sized to the row it is for.
   std::shared_ptr<UITableViewCell> dequeueReusableCellWithIdentifier(const std::string& identifier,

@@ -1,6 +1,9 @@
 #include "platform/uikit/ui_table_view_cell.h"
 
+#include <string>
+
 #include "platform/drawing/canvas.h"
+#include "platform/uikit/ns_coder.h"
 #include "platform/uikit/ui_label.h"
 
 namespace {
@@ -9,8 +12,27 @@ const UIColor selectedBackground = UIColor::colorWithWhite(0.82, 1);
 
 }  // namespace
 
-UITableViewCell::UITableViewCell(UITableViewCellStyle, std::optional<std::string> reuseIdentifier)
+namespace {
+
+UITableViewCellStyle decodeStyle(NSCoder& coder) {
+  const long style = coder.decodeIntegerForKey("style");
+  if (style < UITableViewCellStyleDefault || style > UITableViewCellStyleSubtitle) {
+    coder.failWithError("The archived cell style " + std::to_string(style) +
+                        " is not one of 0 to 3.");
+    return UITableViewCellStyleDefault;
+  }
+  return static_cast<UITableViewCellStyle>(style);
+}
+
+}  // namespace
+
+UITableViewCell::UITableViewCell(NSCoder& coder)
+    : UITableViewCell(decodeStyle(coder), coder.decodeStringForKey("reuseIdentifier")) {}
+
+UITableViewCell::UITableViewCell(UITableViewCellStyle style,
+                                 std::optional<std::string> reuseIdentifier)
     : UIView(CGRectMake(0, 0, 320, 44)),
+      style_(style),
       reuseIdentifier_(std::move(reuseIdentifier)),
       contentView_(std::make_shared<UIView>(bounds())) {
   contentView_->setAutoresizingMask(UIViewAutoresizingFlexibleWidth |

@@ -7,10 +7,14 @@
 #include "platform/uikit/ui_edge_insets.h"
 #include "platform/uikit/ui_view.h"
 
+class NSCoder;
 class UILabel;
 
 enum UITableViewCellStyle : long {
   UITableViewCellStyleDefault = 0,
+  UITableViewCellStyleValue1 = 1,
+  UITableViewCellStyleValue2 = 2,
+  UITableViewCellStyleSubtitle = 3,
 };
 
 enum UITableViewCellSelectionStyle : long {
@@ -26,7 +30,10 @@ enum UITableViewCellSelectionStyle : long {
 class UITableViewCell : public UIView {
  public:
   UITableViewCell(UITableViewCellStyle style, std::optional<std::string> reuseIdentifier);
+  // From a storyboard archive: its "style" and "reuseIdentifier".
+  explicit UITableViewCell(NSCoder& coder);
 
+  UITableViewCellStyle style() const { return style_; }
   const std::optional<std::string>& reuseIdentifier() const { return reuseIdentifier_; }
   const std::shared_ptr<UIView>& contentView() const { return contentView_; }
   const std::shared_ptr<UILabel>& textLabel();
@@ -48,6 +55,7 @@ class UITableViewCell : public UIView {
   void drawRect(platform::Canvas& canvas, const CGRect& rect) override;
 
  private:
+  UITableViewCellStyle style_;
   std::optional<std::string> reuseIdentifier_;
   std::shared_ptr<UIView> contentView_;
   std::shared_ptr<UILabel> textLabel_;

@@ -307,7 +307,8 @@ void UIView::renderInCanvas(platform::Canvas& canvas) {
     for (const auto& subview : subviews_)
       subview->drawPlaced(canvas);
   }
-  canvas.strokeInside(local, layer_.borderWidth(), layer_.borderColor(), radius);
+  if (const CGColorRef& border = layer_.borderColor())
+    canvas.strokeInside(local, layer_.borderWidth(), UIColor::colorWithCGColor(*border), radius);
 }
 
 // --- Coordinates and hit-testing ----------------------------------------------------------------

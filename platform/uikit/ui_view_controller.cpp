@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "platform/foundation/ns_log.h"
 #include "platform/uikit/ns_coder.h"
 #include "platform/uikit/ui_navigation_controller.h"
 #include "platform/uikit/ui_screen.h"
@@ -113,7 +114,8 @@ void UIViewController::endAppearanceTransition() {
 // --- Status bar ---------------------------------------------------------------------------------
 
 const UIViewController* UIViewController::statusBarController() const {
-  if (presented_) {
+  // A presentation on its way out gives the status bar back as it starts to leave.
+  if (presented_ && !presented_->beingDismissed_) {
     const UIViewController* top = presented_->statusBarController();
     // A presentation that leaves this screen showing (an alert) does not take the status bar
     // over, as on the phone.
@@ -168,8 +170,8 @@ void UIViewController::presentViewController(const std::shared_ptr<UIViewControl
   UIViewController* context = presentationContext();
   UIWindow* window = context->view_ ? context->view_->window() : nullptr;
   if (window == nullptr || context->presented_ || controller->presenting_.lock()) {
-    std::fprintf(stderr, "Cannot present a view controller from one %s.\n",
-                 window == nullptr ? "whose view is not in a window" : "that already presents");
+    NSLog("Cannot present a view controller from one %s.",
+          window == nullptr ? "whose view is not in a window" : "that already presents");
     return;
   }
   const auto presenter = context->sharedAs<UIViewController>();
@@ -237,16 +239,19 @@ void UIViewController::dismissViewControllerAnimated(bool animated,
   if (presented->presented_)
     presented->dismissViewControllerAnimated(false, nullptr);
   presented->presentationMoving_ = true;
+  presented->beingDismissed_ = true;
 
   const bool covers = !keepsPresenterVisible(presented->modalPresentationStyle());
   if (covers && presenter->view_)
     presenter->view_->setHidden(false);
+  presenter->updateWindowStatusBar();
   presented->beginAppearanceTransition(false, animated);
   if (covers)
     presenter->beginAppearanceTransition(true, animated);
 
   auto finish = [presenter, presented, covers, completion = std::move(completion)] {
     presented->presentationMoving_ = false;
+    presented->beingDismissed_ = false;
     if (presented->view_)
       presented->view_->removeFromSuperview();
     // The presenter lets go here, which breaks a cycle through the presented controller's

@@ -92,6 +92,8 @@ class UIViewController : public UIResponder {
   void dismissViewControllerAnimated(bool animated, std::function<void()> completion);
   std::shared_ptr<UIViewController> presentingViewController() const;
   std::shared_ptr<UIViewController> presentedViewController() const;
+  // From the start of its dismissal until it has gone.
+  bool isBeingDismissed() const { return beingDismissed_; }
 
   std::shared_ptr<UIStoryboard> storyboard() const { return storyboard_; }
   const std::optional<std::string>& nibName() const { return nibName_; }
@@ -138,4 +140,5 @@ class UIViewController : public UIResponder {
   Appearance appearance_ = Appearance::disappeared;
   bool appearanceAnimated_ = false;
   bool presentationMoving_ = false;
+  bool beingDismissed_ = false;
 };

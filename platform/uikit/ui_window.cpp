@@ -103,7 +103,7 @@ void UIWindow::drawStatusBar(platform::Canvas& canvas) const {
   platform::TextStyle style;
   // Kept for the life of the process: the style holds only the font's description.
   static const std::shared_ptr<UIFont> statusFont = UIFont::boldSystemFontOfSize(15);
-  style.font = statusFont->pangoDescription();
+  style.font = statusFont->fontFace();
   style.alignment = NSTextAlignmentCenter;
   const CGFloat timeWidth = 80;
   const platform::TextLayout time(statusBarTime_, style, timeWidth);

@@ -6,4 +6,5 @@ void registerMainStoryboard() {
   registerHomeScenes();
   registerCategoryScene();
   registerReaderScene();
+  registerThemeScene();
 }

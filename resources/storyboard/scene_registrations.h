@@ -4,3 +4,4 @@
 void registerHomeScenes();
 void registerCategoryScene();
 void registerReaderScene();
+void registerThemeScene();

@@ -60,10 +60,12 @@ TEST(AppLaunch, GetStartedCountsEveryTap) {
 // Each activation schedules one tracking request, 0.2 s after itself.
 TEST(AppLaunch, EveryActivationAsksForTrackingAFifthOfASecondLater) {
   std::vector<double> asked;
-  platform::setTrackingAuthorizationService([&](ATTrackingManager::CompletionHandler) {
-    asked.push_back(platform::RunLoop::main()->now());
+  // The launch activates the scene once, at time 0.
+  LaunchedApp app({375, 812}, 1, [&] {
+    platform::setTrackingAuthorizationService([&](ATTrackingManager::CompletionHandler) {
+      asked.push_back(platform::RunLoop::main()->now());
+    });
   });
-  LaunchedApp app;  // the launch activates the scene once, at time 0
   ASSERT_TRUE(app.launched);
   app.launched->enterBackground();
   app.host->advance(0.7);
@@ -73,7 +75,6 @@ TEST(AppLaunch, EveryActivationAsksForTrackingAFifthOfASecondLater) {
   app.launched->resignActive();
   app.launched->becomeActive();  // at 1.3
   app.host->advance(1.0);
-  platform::setTrackingAuthorizationService(nullptr);
   ASSERT_EQ(asked.size(), 3u);
   const double expected[] = {0.2, 1.4, 1.5};
   for (std::size_t i = 0; i < 3; ++i)

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/foundation/ns_process_info.h"
+#include "platform/foundation/platform_environment.h"
 #include "platform/foundation/run_loop.h"
 #include "platform/tracking/as_identifier_manager.h"
 
@@ -31,11 +32,7 @@ class TrackingRequest : public testing::Test {
     });
     savedOutput_ = std::cout.rdbuf(output_.rdbuf());
   }
-  ~TrackingRequest() override {
-    std::cout.rdbuf(savedOutput_);
-    platform::setTrackingAuthorizationService(nullptr);
-    NSProcessInfo::processInfo().setOperatingSystemVersion(savedVersion_);
-  }
+  ~TrackingRequest() override { std::cout.rdbuf(savedOutput_); }
 
   // Runs the loop as the host does: each task at its due time, until `time`.
   void runUntil(double time) {
@@ -46,6 +43,7 @@ class TrackingRequest : public testing::Test {
     clock_->advanceTo(time);
   }
 
+  platform::ScopedEnvironment environment_;
   std::shared_ptr<platform::VirtualClock> clock_ = std::make_shared<platform::VirtualClock>();
   platform::RunLoop loop_{clock_};
   platform::RunLoop::Installation installed_{loop_};
@@ -53,7 +51,6 @@ class TrackingRequest : public testing::Test {
   std::streambuf* savedOutput_ = nullptr;
   std::vector<double> requestTimes_;
   Status answer_ = Status::denied;
-  NSOperatingSystemVersion savedVersion_ = NSProcessInfo::processInfo().operatingSystemVersion();
 };
 
 TEST_F(TrackingRequest, PrintsOneLinePerStatusAndUnknownForValuesBeyondThem) {

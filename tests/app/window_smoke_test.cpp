@@ -11,7 +11,7 @@
 #include "platform/host/launched_application.h"
 #include "platform/host/sdl_host.h"
 #include "tests/support/app_registration.h"
-#include "tests/support/temporary_defaults.h"
+#include "tests/support/test_environment.h"
 #include "tests/support/xvfb_display.h"
 
 namespace {
@@ -35,7 +35,7 @@ TEST(AppWindow, OpensOnTheHomeScreen) {
   if (!display.available())
     GTEST_SKIP() << display.problem();
   testing_support::AppRegistration registration;
-  testing_support::TemporaryDefaults defaults;
+  testing_support::TestEnvironment environment;
   platform::LaunchOptions options;
   options.host = platform::HostKind::window;
   options.scale = 2;
@@ -45,8 +45,8 @@ TEST(AppWindow, OpensOnTheHomeScreen) {
   auto launched =
       platform::LaunchedApplication::launch(options, NSStringFromClass<AppDelegate>(), error);
   ASSERT_TRUE(launched) << error;
-  auto host = platform::SdlHost::open(launched->runLoop(), launched->window(), "Quotes");
-  ASSERT_TRUE(host);
+  auto host = platform::SdlHost::open(launched->runLoop(), launched->window(), "Quotes", error);
+  ASSERT_TRUE(host) << error;
   const std::string shot = (std::filesystem::temp_directory_path() /
                             ("quotes-window-" + std::to_string(::getpid()) + ".png"))
                                .string();

@@ -121,6 +121,24 @@ TEST(LUTFilter, PassesOfOneFilterEachUseTheirOwnStrength) {
   EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
+// A filter of another size takes over the thread's kept framebuffer texture; a filter made
+// before it keeps drawing into its own.
+TEST(LUTFilter, FiltersOfOtherSizesAliveTogetherEachDrawTheirOwnPicture) {
+  const auto lookup = makePicture(identityLookup());
+  const Pixels wide = flatPicture(12, 5, {200, 10, 10, 255});
+  const Pixels tall = flatPicture(5, 12, {10, 10, 200, 255});
+  LUTFilter first(makePicture(wide));
+  LUTFilter second(makePicture(tall));
+  for (LUTFilter* filter : {&first, &second, &first}) {
+    const Pixels& expected = filter == &first ? wide : tall;
+    SCOPED_TRACE(expected.width);
+    ASSERT_TRUE(EAGLContext::setCurrentContext(filter->context()));
+    const auto result = filter->processImage(lookup, 0.0f);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(readPixels(*result).bytes, expected.bytes);
+  }
+}
+
 TEST(LUTFilter, ReadBackOfASizeWithoutPixelsOrBeyondAddressingIsRefused) {
   constexpr std::int64_t largest = std::numeric_limits<GLsizei>::max();
   const struct {

@@ -43,7 +43,12 @@ Pixels lookupReference(const Pixels& picture, const Pixels& lookup, float streng
   for (std::size_t y = 0; y < picture.height; ++y) {
     for (std::size_t x = 0; x < picture.width; ++x) {
       const Rgba in = picture.at(x, y);
-      const float r = in.r / 255.0f, g = in.g / 255.0f, b = in.b / 255.0f;
+      // The lookup maps straight colour: divided by alpha here, multiplied by it at the end.
+      const float alpha = in.a / 255.0f;
+      const auto straight = [&](std::uint8_t channel) {
+        return in.a == 0 ? 0.0f : std::min(channel / 255.0f / alpha, 1.0f);
+      };
+      const float r = straight(in.r), g = straight(in.g), b = straight(in.b);
       const float blue = b * 63.0f;
       const float tile1 = std::floor(blue), tile2 = std::ceil(blue);
       const float row1 = std::floor(tile1 / 8.0f), row2 = std::floor(tile2 / 8.0f);
@@ -57,7 +62,7 @@ Pixels lookupReference(const Pixels& picture, const Pixels& lookup, float streng
       std::uint8_t out[3];
       for (std::size_t c = 0; c < 3; ++c) {
         const float mapped = near[c] + (far[c] - near[c]) * weight;
-        out[c] = toByte(own[c] + (mapped - own[c]) * strength);
+        out[c] = toByte((own[c] + (mapped - own[c]) * strength) * alpha);
       }
       result.set(x, y, {out[0], out[1], out[2], in.a});
     }

@@ -7,13 +7,13 @@
 #include "platform/foundation/ns_process_info.h"
 #include "platform/store/sk_store_review_controller.h"
 #include "platform/uikit/ui_application.h"
-#include "tests/support/temporary_defaults.h"
+#include "tests/support/test_environment.h"
 
 namespace {
 
-using testing_support::TemporaryDefaults;
+using testing_support::TestEnvironment;
 
-// A recording store, an application with scenes, and the system version, restored afterwards.
+// A recording store and an application with scenes, in an environment of the test's own.
 class ReviewRule : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -21,12 +21,6 @@ class ReviewRule : public ::testing::Test {
         [this](const std::shared_ptr<UIWindowScene>& scene) { requests_.push_back(scene); });
     application_ = std::make_shared<UIApplication>();
     UIApplication::setSharedApplication(application_);
-    savedVersion_ = NSProcessInfo::processInfo().operatingSystemVersion();
-  }
-  void TearDown() override {
-    platform::setStoreReviewService(nullptr);
-    UIApplication::setSharedApplication(nullptr);
-    NSProcessInfo::processInfo().setOperatingSystemVersion(savedVersion_);
   }
 
   template <class Scene>
@@ -48,10 +42,9 @@ class ReviewRule : public ::testing::Test {
     return ::testing::internal::GetCapturedStdout();
   }
 
-  TemporaryDefaults defaults_;
+  TestEnvironment environment_;
   std::vector<std::shared_ptr<UIWindowScene>> requests_;
   std::shared_ptr<UIApplication> application_;
-  NSOperatingSystemVersion savedVersion_;
 };
 
 TEST_F(ReviewRule, StoredValueDecidesBetweenReviewAndCountLine) {
@@ -81,7 +74,7 @@ TEST_F(ReviewRule, StoredValueDecidesBetweenReviewAndCountLine) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.json);
-    defaults_.writeFile(c.json);
+    environment_.writeDefaultsFile(c.json);
     requests_.clear();
     EXPECT_EQ(checkPrinting(), c.printed);
     EXPECT_EQ(requests_.size(), c.review ? 1u : 0u);
@@ -103,7 +96,7 @@ TEST_F(ReviewRule, IncrementStartsAtOneReplacesOtherKindsAndStopsAtTheTop) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.json);
-    defaults_.writeFile(c.json);
+    environment_.writeDefaultsFile(c.json);
     incrementAppOpenedCount();
     EXPECT_EQ(stored(), std::optional<NSDefaultsValue>(c.after));
   }

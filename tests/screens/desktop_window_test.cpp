@@ -136,15 +136,19 @@ TEST_P(DesktopScreens, EveryScreenFitsAndItsStatusBarReads) {
   ASSERT_TRUE(reader);
   EXPECT_GE(statusBarContrast(), 4.5) << "reader";
 
-  // The quote's box is what shows of the page below the bar, and the quote shows whole in it.
+  // The quote's box is what shows of the page between the navigation bar and the reader's own
+  // bar of controls, and the quote shows whole in it.
   const CGFloat barBottom = UIWindow::statusBarHeight() + UINavigationBar::height;
+  const auto readerBack = host().findView("readerBack");
+  ASSERT_TRUE(readerBack);
+  const CGFloat controlsTop = CGRectGetMinY(inWindow(*readerBack));
   const auto cells = reader->msgTable()->visibleCells();
   ASSERT_EQ(cells.size(), 1u);
   const auto& label = cells.front()->textLabel();
   const CGRect box = inWindow(*label);
   EXPECT_GE(CGRectGetMinY(box), barBottom);
-  EXPECT_LE(CGRectGetMaxY(box), CGRectGetHeight(screen));
-  EXPECT_NEAR(CGRectGetMidY(box), (barBottom + CGRectGetHeight(screen)) / 2, 1)
+  EXPECT_LE(CGRectGetMaxY(box), controlsTop);
+  EXPECT_NEAR(CGRectGetMidY(box), (barBottom + controlsTop) / 2, 1)
       << "centred in the visible area";
   EXPECT_TRUE(label->showsWholeText());
 
@@ -307,7 +311,7 @@ TEST_P(DesktopInput, QuoteLinesStayApartInEveryThemeFace) {
     ASSERT_FALSE(cells.empty());
     const auto& label = cells.front()->textLabel();
     platform::TextStyle style;
-    style.font = label->font()->pangoDescription();
+    style.font = label->font()->fontFace();
     style.numberOfLines = 0;
     style.minimumLineHeightMultiple = label->minimumLineHeightMultiple();
     const platform::TextLayout oneLine("Ag", style, 0);

@@ -17,7 +17,8 @@
 #include "platform/uikit/ui_screen.h"
 #include "platform/uikit/ui_storyboard.h"
 #include "review/app_opened_count.h"
-#include "tests/support/temporary_defaults.h"
+#include "tests/support/diagnostic_recorder.h"
+#include "tests/support/test_environment.h"
 
 namespace {
 
@@ -33,7 +34,6 @@ class HomeScreen : public ::testing::Test {
     writePng("homebg", 10, 10);
     writePng("homebgX", 20, 20);
     writePng("moreHome", 30, 10);
-    platform::setMainBundlePath(folder_.string());
     platform::StoryboardRegistry::add("HomeTest", "Navigation", platform::navigationScene("Home"),
                                       platform::SceneEntry::initial);
     platform::StoryboardRegistry::add(
@@ -51,6 +51,7 @@ class HomeScreen : public ::testing::Test {
   static void TearDownTestSuite() { fs::remove_all(folder_); }
 
   void SetUp() override {
+    platform::setMainBundlePath(folder_.string());
     platform::setURLOpener([this](const std::string& url, std::function<void(bool)> done) {
       opened_.push_back(url);
       done(true);
@@ -58,11 +59,6 @@ class HomeScreen : public ::testing::Test {
     application_ = std::make_shared<UIApplication>();
     UIApplication::setSharedApplication(application_);
     setMakerPage("https://store.example.com/us/developer/maker/id1?ign-mpt=uo%3D2");
-  }
-  void TearDown() override {
-    platform::setURLOpener(nullptr);
-    UIApplication::setSharedApplication(nullptr);
-    platform::configureMainScreen({375, 812}, 1);
   }
 
   static void writePng(const char* name, int width, int height) {
@@ -93,7 +89,7 @@ class HomeScreen : public ::testing::Test {
   }
 
   static inline fs::path folder_;
-  testing_support::TemporaryDefaults defaults_;
+  testing_support::TestEnvironment environment_;
   std::shared_ptr<UIApplication> application_;
   std::vector<std::string> opened_;
 };
@@ -133,11 +129,10 @@ TEST_F(HomeScreen, EveryAppearanceHidesTheBarSetsTheButtonPictureAndKeepsOnePick
 
 TEST_F(HomeScreen, GetStartedWithoutTheCategorySceneShowsNothingSaysSoAndStillCounts) {
   const auto navigation = instantiate();
-  ::testing::internal::CaptureStderr();
+  testing_support::DiagnosticRecorder recorder;
   home(navigation)->getStartedBtn(nullptr);
-  const std::string said = ::testing::internal::GetCapturedStderr();
-  EXPECT_NE(said.find("QuotesCategoryView"), std::string::npos);
-  EXPECT_EQ(said.find('\n'), said.size() - 1) << "one line: " << said;
+  EXPECT_EQ(recorder.lines().size(), 1u) << recorder.text();
+  EXPECT_EQ(recorder.countOf("QuotesCategoryView"), 1u);
   EXPECT_EQ(navigation->viewControllers().size(), 1u);
   EXPECT_EQ(count(), std::optional<NSDefaultsValue>(std::int64_t{1}));
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <string>
@@ -12,11 +13,13 @@
 #include "platform/foundation/ns_user_defaults.h"
 #include "platform/store/sk_store_review_controller.h"
 #include "platform/uikit/ns_layout_constraint.h"
+#include "platform/uikit/transient_message.h"
 #include "platform/uikit/ui_font.h"
 #include "platform/uikit/ui_image.h"
 #include "platform/uikit/ui_image_view.h"
 #include "platform/uikit/ui_label.h"
 #include "review/app_opened_count.h"
+#include "tests/support/diagnostic_recorder.h"
 #include "tests/support/screen_fixture.h"
 
 namespace {
@@ -26,10 +29,6 @@ namespace {
 class QuotesReader : public ::testing::Test {
  protected:
   QuotesReader() { fixture.show(std::make_shared<UIViewController>(std::nullopt, nullptr)); }
-  ~QuotesReader() override {
-    platform::setStoreReviewService(nullptr);
-    NSProcessInfo::processInfo().setOperatingSystemVersion({17, 0, 0});
-  }
 
   std::shared_ptr<QuotesViewController> make(long category) {
     auto reader = fixture.instantiate<QuotesViewController>("QuotesViewController");
@@ -81,10 +80,10 @@ TEST_F(QuotesReader, LoadingTakesTheCategoryAndItsFirstQuoteBeforeAnyRowIsPrepar
 }
 
 TEST_F(QuotesReader, ACategoryTheCatalogueLacksOpensEmptyInsteadOfFailing) {
-  testing::internal::CaptureStderr();
+  testing_support::DiagnosticRecorder recorder;
   const auto reader = make(11);
   reader->loadViewIfNeeded();
-  EXPECT_NE(testing::internal::GetCapturedStderr().find("no quote category 11"), std::string::npos);
+  EXPECT_EQ(recorder.countOf("no quote category 11"), 1u);
   EXPECT_EQ(reader->currentMsg(), "");
   EXPECT_EQ(reader->msgTable()->numberOfRowsInSection(0), 0);
 }
@@ -130,12 +129,12 @@ TEST_F(QuotesReader, SelectingARowMakesItsQuoteCurrentAndChangesNothingElse) {
   EXPECT_EQ(reader->currentMsg(), quotes[9]);
   EXPECT_EQ(table->contentOffset().y, 0);
   EXPECT_EQ(reader->selectedFont()->fontName(), "Poppins-SemiBold");
-  // A tap on the page selects its row, which stays selected.
+  // A tap on the page is the share panel's tap recogniser's, which takes it from the table as
+  // the platform's recognisers do: no row is selected by it.
   fixture.host.tap(CGPointMake(187, 400));
-  EXPECT_EQ(reader->currentMsg(), quotes[0]);
-  EXPECT_EQ(table->indexPathForSelectedRow(), NSIndexPath::indexPathForRow(0, 0));
   fixture.host.advance(1);
-  EXPECT_EQ(table->indexPathForSelectedRow(), NSIndexPath::indexPathForRow(0, 0));
+  EXPECT_EQ(reader->currentMsg(), quotes[9]);
+  EXPECT_FALSE(table->indexPathForSelectedRow());
 }
 
 TEST_F(QuotesReader, PagingThroughAllOfFriendshipAndBackHoldsAScreenfulOfCells) {
@@ -219,6 +218,43 @@ TEST_F(QuotesReader, EveryOpeningRunsTheReviewCheckOnce) {
   open(6);
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "App run count is : 1\nApp run count is : 1\n");
   EXPECT_EQ(reviews, 1);
+}
+
+// The swipe hint sits low on the screen, below the opening quote, on the smaller phone and on the
+// taller one.
+TEST(QuotesReaderHint, SitsAtTheBottomClearOfTheOpeningQuote) {
+  for (const CGSize screen : {CGSizeMake(375, 667), CGSizeMake(375, 812)}) {
+    SCOPED_TRACE(testing::Message() << screen.width << " x " << screen.height);
+    ScreenFixture fixture(screen);
+    fixture.show(std::make_shared<UIViewController>(std::nullopt, nullptr));
+    const auto reader = fixture.instantiate<QuotesViewController>("QuotesViewController");
+    reader->setIndexNo(0);
+    fixture.navigation->pushViewController(reader, true);
+    fixture.host.advance(0.5);
+
+    std::shared_ptr<platform::TransientMessage> hint;
+    for (const auto& view : reader->view()->subviews()) {
+      if (auto message = std::dynamic_pointer_cast<platform::TransientMessage>(view))
+        hint = message;
+    }
+    ASSERT_TRUE(hint);
+    EXPECT_EQ(hint->text(), "Swipe up to change quote.");
+    const CGRect placed = hint->convertRectToView(hint->bounds(), nullptr);
+    EXPECT_NEAR(CGRectGetMidX(placed), screen.width / 2, 0.5);
+    EXPECT_GT(CGRectGetMinY(placed), screen.height * 3 / 4);
+    EXPECT_LE(CGRectGetMaxY(placed), screen.height);
+
+    // The quote's text is centred in its label, at most as high as the label.
+    const auto cells = reader->msgTable()->visibleCells();
+    ASSERT_EQ(cells.size(), 1u);
+    const auto& label = cells.front()->textLabel();
+    const CGRect labelRect = label->convertRectToView(label->bounds(), nullptr);
+    const CGFloat textHeight =
+        std::min(label->sizeThatFits(CGSizeMake(CGRectGetWidth(labelRect), 10000)).height,
+                 CGRectGetHeight(labelRect));
+    EXPECT_GE(CGRectGetMinY(placed), CGRectGetMidY(labelRect) + textHeight / 2)
+        << "the hint covers the quote";
+  }
 }
 
 }  // namespace

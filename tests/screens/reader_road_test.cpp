@@ -12,6 +12,7 @@
 #include "screens/home_view_controller.h"
 #include "screens/quotes_category_view.h"
 #include "screens/quotes_view_controller.h"
+#include "tests/support/captured_stdout.h"
 #include "tests/support/launched_app.h"
 
 namespace {
@@ -42,7 +43,7 @@ std::string shownQuote(const QuotesViewController& reader) {
 // The whole road as a user takes it: Get Started, the category "karma" (row 7), a swipe up to
 // the next quote and back, the bar's back button to the list, the list's own back button home.
 TEST(ReaderRoad, FromGetStartedThroughKarmaAndBackHome) {
-  testing::internal::CaptureStdout();
+  testing_support::CapturedStdout output;
   LaunchedApp app;
   ASSERT_TRUE(app.launched);
   platform::HeadlessHost& host = *app.host;
@@ -116,7 +117,7 @@ TEST(ReaderRoad, FromGetStartedThroughKarmaAndBackHome) {
   host.advance(0.6);
   EXPECT_TRUE(std::dynamic_pointer_cast<HomeViewController>(navigation->topViewController()));
 
-  const std::string printed = testing::internal::GetCapturedStdout();
+  const std::string printed = output.finish();
   EXPECT_EQ(occurrences(printed, "App run count is : "), 1u) << printed;
   EXPECT_EQ(occurrences(printed, "App run count is : 1\n"), 1u) << printed;
 }

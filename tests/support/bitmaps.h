@@ -9,6 +9,7 @@
 
 #include "platform/coregraphics/cg_context.h"
 #include "platform/coregraphics/cg_image.h"
+#include "tests/support/diagnostic_recorder.h"
 
 // Small bitmaps for the drawing tests, as raw bytes in memory order.
 
@@ -33,11 +34,10 @@ inline Bytes contents(const CGImage& image) {
   return contents(image.data(), image.width(), image.height(), image.bytesPerRow());
 }
 
-// The lines written to stderr (the system log) while `work` runs.
+// The diagnostic lines reported while `work` runs.
 template <typename Work>
 std::size_t linesLoggedBy(Work&& work) {
-  testing::internal::CaptureStderr();
+  testing_support::DiagnosticRecorder recorder;
   work();
-  const std::string logged = testing::internal::GetCapturedStderr();
-  return static_cast<std::size_t>(std::count(logged.begin(), logged.end(), '\n'));
+  return recorder.lines().size();
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -10,16 +11,20 @@
 #include "platform/host/headless_host.h"
 #include "platform/host/launched_application.h"
 #include "tests/support/app_registration.h"
-#include "tests/support/temporary_defaults.h"
+#include "tests/support/test_environment.h"
 
 namespace testing_support {
 
 // The real application launched headless from the assembled bundle (its manifest, storyboard,
-// pictures and fonts), with settings of its own, driven through the headless host.
+// pictures and fonts), in a platform environment of its own, driven through the headless host.
+// `prepare` runs in that environment before the launch (to put a recording service in place).
 struct LaunchedApp {
   AppRegistration registration;
 
-  explicit LaunchedApp(CGSize device = {375, 812}, CGFloat scale = 1) {
+  explicit LaunchedApp(CGSize device = {375, 812}, CGFloat scale = 1,
+                       const std::function<void()>& prepare = nullptr) {
+    if (prepare)
+      prepare();
     platform::LaunchOptions options;
     options.host = platform::HostKind::headless;
     options.deviceSize = device;
@@ -38,7 +43,7 @@ struct LaunchedApp {
     host->advance(0.5);
   }
 
-  TemporaryDefaults defaults;
+  TestEnvironment environment;
   std::unique_ptr<platform::LaunchedApplication> launched;
   std::unique_ptr<platform::HeadlessHost> host;
 };

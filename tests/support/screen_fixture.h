@@ -12,16 +12,17 @@
 #include "platform/uikit/ui_window.h"
 #include "resources/storyboard/main_storyboard.h"
 #include "tests/support/app_registration.h"
-#include "tests/support/temporary_defaults.h"
+#include "tests/support/test_environment.h"
 
-// The main storyboard's screens on a screen of `size` points, with user defaults of their own
-// and a headless host on a virtual clock. show() puts a controller at the root of a navigation
-// controller in a visible window.
+// The main storyboard's screens on a screen of `size` points at `scale`, with user defaults of
+// their own and a headless host on a virtual clock. show() puts a controller at the root of a
+// navigation controller in a visible window.
 struct ScreenFixture {
-  explicit ScreenFixture(CGSize size = CGSizeMake(375, 812)) : window(makeWindow(size)) {}
+  explicit ScreenFixture(CGSize size = CGSizeMake(375, 812), CGFloat scale = 1)
+      : window(makeWindow(size, scale)) {}
 
-  static std::shared_ptr<UIWindow> makeWindow(CGSize size) {
-    platform::configureMainScreen(size, 1);
+  static std::shared_ptr<UIWindow> makeWindow(CGSize size, CGFloat scale) {
+    platform::configureMainScreen(size, scale);
     auto window = std::make_shared<UIWindow>();
     window->makeKeyAndVisible();
     return window;
@@ -40,7 +41,7 @@ struct ScreenFixture {
   }
 
   testing_support::AppRegistration registration;
-  testing_support::TemporaryDefaults defaults;
+  testing_support::TestEnvironment environment;
   std::shared_ptr<platform::VirtualClock> clock = std::make_shared<platform::VirtualClock>();
   platform::RunLoop loop{clock};
   platform::RunLoop::Installation installed{loop};

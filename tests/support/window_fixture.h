@@ -7,15 +7,17 @@
 #include "platform/foundation/run_loop.h"
 #include "platform/host/headless_host.h"
 #include "platform/uikit/ui_window.h"
+#include "tests/support/test_environment.h"
 
-// A visible window of `size` points with a headless host on a virtual clock, the main loop
-// installed for the test's lifetime.
+// A visible window of `size` points with a headless host on a virtual clock, in a platform
+// environment of its own with the main loop installed, for the test's lifetime.
 struct WindowFixture {
   explicit WindowFixture(CGSize size = CGSizeMake(375, 812))
       : window(std::make_shared<UIWindow>(CGRectMake(0, 0, size.width, size.height))) {
     window->makeKeyAndVisible();
   }
 
+  testing_support::TestEnvironment environment;
   std::shared_ptr<platform::VirtualClock> clock = std::make_shared<platform::VirtualClock>();
   platform::RunLoop loop{clock};
   platform::RunLoop::Installation installed{loop};

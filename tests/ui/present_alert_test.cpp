@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/uikit/ui_alert_controller.h"
+#include "tests/support/diagnostic_recorder.h"
 #include "tests/support/window_fixture.h"
 
 namespace {
@@ -78,9 +79,12 @@ TEST_F(PresentAlert, PairsButtonsAndHandlersByIndexAllInTheDefaultStyle) {
       else
         handlers.push_back(nullptr);
     }
-    testing::internal::CaptureStderr();
-    presentAlert(*screen, "Title", "Message", c.titles, handlers);
-    const std::string log = testing::internal::GetCapturedStderr();
+    std::string log;
+    {
+      testing_support::DiagnosticRecorder recorder;
+      presentAlert(*screen, "Title", "Message", c.titles, handlers);
+      log = recorder.text();
+    }
     EXPECT_EQ(log.find("presentAlert") != std::string::npos, c.reportsMissingHandlers) << log;
 
     const auto alert = shown();

@@ -1,4 +1,5 @@
-// Draws every picture of the bundle into one folder, as name.png and name@2x.png.
+// Draws every picture of the bundle into one folder, as name.png and name@2x.png; or, with
+// --icon, the application's icon for the desktop into one file.
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
@@ -10,10 +11,13 @@
 #include <thread>
 #include <vector>
 
+#include "tools/asset_generator/action_icons.h"
+#include "tools/asset_generator/app_icon.h"
 #include "tools/asset_generator/category_cards.h"
 #include "tools/asset_generator/home_pictures.h"
 #include "tools/asset_generator/picture.h"
 #include "tools/asset_generator/theme_backgrounds.h"
+#include "tools/asset_generator/theme_icon.h"
 
 namespace {
 
@@ -76,11 +80,25 @@ bool runAll(const std::vector<std::function<void()>>& jobs) {
   return failure.empty();
 }
 
+int writeIcon(const std::string& path) {
+  try {
+    assets::writePng(assets::render(assets::appIcon(), 1).get(), path);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "asset_generator: %s\n", error.what());
+    return 1;
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 3 && std::string(argv[1]) == "--icon")
+    return writeIcon(argv[2]);
   if (argc != 2) {
-    std::fprintf(stderr, "usage: asset_generator <output folder>\n");
+    std::fprintf(stderr,
+                 "usage: asset_generator <output folder>\n"
+                 "       asset_generator --icon <file.png>\n");
     return 2;
   }
   const std::filesystem::path folder = argv[1];
@@ -100,8 +118,12 @@ int main(int argc, char** argv) {
   for (auto& picture : assets::categoryCards()) {
     jobs.emplace_back([picture, &folder] { writePicture(picture, folder); });
   }
+  for (auto& picture : assets::actionIcons()) {
+    jobs.emplace_back([picture, &folder] { writePicture(picture, folder); });
+  }
   for (auto& picture : assets::homePictures()) {
     jobs.emplace_back([picture, &folder] { writePicture(picture, folder); });
   }
+  jobs.emplace_back([&folder] { writePicture(assets::themeIcon(), folder); });
   return runAll(jobs) ? 0 : 1;
 }

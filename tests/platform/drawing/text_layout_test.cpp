@@ -1,21 +1,18 @@
 #include "platform/drawing/text_layout.h"
 
 #include <gtest/gtest.h>
+#include <pango/pango.h>
 
 #include <memory>
 #include <string>
 
 namespace {
 
-struct FontDeleter {
-  void operator()(PangoFontDescription* font) const { pango_font_description_free(font); }
-};
-
-std::unique_ptr<PangoFontDescription, FontDeleter> sans(double points) {
-  std::unique_ptr<PangoFontDescription, FontDeleter> font(pango_font_description_new());
-  pango_font_description_set_family(font.get(), "DejaVu Sans");
-  pango_font_description_set_absolute_size(font.get(), points * PANGO_SCALE);
-  return font;
+std::unique_ptr<platform::FontFace> sans(double points) {
+  PangoFontDescription* font = pango_font_description_new();
+  pango_font_description_set_family(font, "DejaVu Sans");
+  pango_font_description_set_absolute_size(font, points * PANGO_SCALE);
+  return std::make_unique<platform::FontFace>(font);
 }
 
 const std::string longQuote =
@@ -74,6 +71,64 @@ TEST(TextFit, ASingleLineShrinksToItsWidthAndStopsAtTheMinimum) {
   const auto floor = platform::fitText(longQuote, style, CGSizeMake(90, 30), true, 0.5);
   EXPECT_EQ(floor.scale, 0.5);
   EXPECT_TRUE(floor.layout->isTruncated());
+}
+
+// Whether `text` shows whole in `box` at `points`, laid out afresh.
+bool fitsAt(const std::string& text, platform::TextStyle style, double points, const CGSize& box) {
+  auto font = sans(points);
+  style.font = font.get();
+  const platform::TextLayout layout(text, style, box.width);
+  return !layout.isTruncated() && layout.size().height <= box.height + 0.01 &&
+         layout.size().width <= box.width + 0.01;
+}
+
+// Whatever way the scale is searched for, it ends on the largest size that fits, to within a
+// point, and never below the minimum; where nothing down to the minimum fits, it stays there.
+TEST(TextFit, LandsOnTheLargestSizeThatFitsWithinAPointAndStopsAtTheMinimum) {
+  struct Case {
+    const char* what;
+    double points;
+    int lines;
+    CGSize box;
+    double minimum;
+  };
+  constexpr Case cases[] = {
+      {"a quote that fits as it is", 17, 0, {335, 400}, 0.5},
+      {"a quote a little too tall", 34, 0, {335, 420}, 0.3},
+      {"a quote far too tall", 34, 0, {335, 150}, 0.2},
+      {"a quote in a narrow column", 28, 0, {120, 500}, 0.2},
+      {"one line too wide", 20, 1, {90, 30}, 0.3},
+      {"a quote that fits nowhere above the minimum", 34, 0, {335, 60}, 0.6},
+      {"one line that fits nowhere above the minimum", 20, 1, {40, 30}, 0.5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto font = sans(c.points);
+    const platform::TextStyle style{
+        font.get(), NSTextAlignmentCenter, c.lines,
+        c.lines == 1 ? NSLineBreakByTruncatingTail : NSLineBreakByWordWrapping};
+    const auto fitted = platform::fitText(longQuote, style, c.box, true, c.minimum);
+    EXPECT_GE(fitted.scale, c.minimum);
+    EXPECT_LE(fitted.scale, 1);
+    if (fitsAt(longQuote, style, c.points, c.box)) {
+      EXPECT_EQ(fitted.scale, 1);
+    }
+    const double size = c.points * fitted.scale;
+    // The layout handed back is the text at that scale.
+    auto scaled = sans(size);
+    platform::TextStyle scaledStyle = style;
+    scaledStyle.font = scaled.get();
+    EXPECT_EQ(fitted.layout->size(),
+              platform::TextLayout(longQuote, scaledStyle, c.box.width).size());
+    if (fitsAt(longQuote, style, size, c.box)) {
+      if (fitted.scale < 1) {
+        EXPECT_FALSE(fitsAt(longQuote, style, size + 1, c.box)) << size + 1 << " points fit too";
+      }
+    } else {
+      EXPECT_EQ(fitted.scale, c.minimum) << "shrunk to the minimum and no further";
+      EXPECT_FALSE(fitsAt(longQuote, style, c.points * c.minimum, c.box));
+    }
+  }
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "platform/foundation/ns_bundle.h"
+#include "platform/foundation/platform_environment.h"
 
 #include <gtest/gtest.h>
 
@@ -21,8 +22,8 @@ TEST(NSBundle, PathForResourceNamesExistingFilesOnly) {
   std::filesystem::remove_all(folder);
 }
 
-// One test, because the main bundle is process-wide: the environment first, then the choice.
 TEST(NSBundle, MainBundleComesFromTheChosenPathElseTheEnvironment) {
+  platform::ScopedEnvironment environment;
   ::setenv("QUOTES_BUNDLE", "/from/environment", 1);
   EXPECT_EQ(NSBundle::mainBundle()->bundlePath(), "/from/environment");
   EXPECT_EQ(NSBundle::mainBundle(), NSBundle::mainBundle());

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/foundation/platform_environment.h"
+
 namespace {
 
 TEST(NSProcessInfo, ParsesVersionsAndRejectsWhatIsNoVersion) {
@@ -25,13 +27,12 @@ TEST(NSProcessInfo, ParsesVersionsAndRejectsWhatIsNoVersion) {
 }
 
 TEST(NSProcessInfo, ComparesAgainstTheConfiguredVersion) {
+  platform::ScopedEnvironment environment;
   auto& info = NSProcessInfo::processInfo();
-  const auto saved = info.operatingSystemVersion();
   info.setOperatingSystemVersion({13, 7, 0});
   EXPECT_FALSE(info.isOperatingSystemAtLeastVersion({14, 0, 0}));
   info.setOperatingSystemVersion({14, 0, 0});
   EXPECT_TRUE(info.isOperatingSystemAtLeastVersion({14, 0, 0}));
-  info.setOperatingSystemVersion(saved);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -79,6 +81,38 @@ TEST(Dispatch, PostsFromOtherThreadsWakeTheLoop) {
 TEST(Dispatch, WithoutAMainLoopTheBlockIsDropped) {
   ASSERT_EQ(platform::RunLoop::main(), nullptr);
   dispatch_async(dispatch_get_main_queue(), [] { FAIL() << "nothing should run this"; });
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RunLoopHandle, PostsWhileTheLoopLivesAndDropsTasksOnceItHasGone) {
+  auto clock = std::make_shared<platform::VirtualClock>();
+  std::shared_ptr<platform::RunLoop::Handle> handle;
+  std::atomic<int> ran = 0;
+  std::atomic<bool> stop = false;
+  std::atomic<int> posted = 0;
+  std::thread worker;
+  {
+    platform::RunLoop loop(clock);
+    handle = loop.handle();
+    EXPECT_TRUE(handle->post([&] { ++ran; }));
+    loop.runDueTasks();
+    EXPECT_EQ(ran, 1);
+    // A worker keeps posting while the loop goes away under it.
+    worker = std::thread([&] {
+      while (!stop)
+        posted += handle->post([] {}) ? 1 : 0;
+    });
+    while (posted < 100)
+      std::this_thread::yield();
+  }
+  // Under the address sanitizer a post into the freed loop would fail the run.
+  EXPECT_FALSE(handle->post([&] { ++ran; }));
+  stop = true;
+  worker.join();
+  EXPECT_EQ(ran, 1);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "platform/gles/eagl_context.h"
+#include "tests/support/diagnostic_recorder.h"
 
 #include <GLES2/gl2.h>
 #include <gtest/gtest.h>
@@ -84,10 +85,43 @@ TEST(EAGLContext, EachThreadHasItsOwnCurrentContext) {
   EXPECT_EQ(clearAndReadBack(1, 1, 1), (std::array<GLubyte, 4>{255, 255, 255, 255}));
 }
 
+// A texture made in one context of a sharegroup outlives it and serves the group's next
+// context; a context outside the group does not know its name.
+TEST(EAGLContext, ContextsOfASharegroupShareTexturesThatOutliveThem) {
+  const auto group = EAGLSharegroup::make();
+  ASSERT_TRUE(group);
+  GLuint name = 0;
+  {
+    const auto first = EAGLContext::initWithAPI(kEAGLRenderingAPIOpenGLES2, group);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->sharegroup(), group);
+    ASSERT_TRUE(EAGLContext::setCurrentContext(first));
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    const GLubyte teal[4] = {0, 128, 128, 255};
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, teal);
+    glFinish();
+    ASSERT_TRUE(EAGLContext::setCurrentContext(nullptr));
+  }
+  const auto second = EAGLContext::initWithAPI(kEAGLRenderingAPIOpenGLES2, group);
+  ASSERT_TRUE(EAGLContext::setCurrentContext(second));
+  const Framebuffer framebuffer;
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.name);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, name, 0);
+  std::array<GLubyte, 4> pixel{};
+  glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel.data());
+  EXPECT_EQ(pixel, (std::array<GLubyte, 4>{0, 128, 128, 255}));
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+
+  ASSERT_TRUE(EAGLContext::setCurrentContext(EAGLContext::initWithAPI(kEAGLRenderingAPIOpenGLES2)));
+  EXPECT_EQ(glIsTexture(name), GL_FALSE);
+  ASSERT_TRUE(EAGLContext::setCurrentContext(nullptr));
+}
+
 TEST(EAGLContext, OtherRenderingAPIsGiveNoContext) {
-  testing::internal::CaptureStderr();
+  testing_support::DiagnosticRecorder recorder;
   EXPECT_EQ(EAGLContext::initWithAPI(static_cast<EAGLRenderingAPI>(1)), nullptr);
-  EXPECT_NE(testing::internal::GetCapturedStderr(), "");
+  EXPECT_NE(recorder.text(), "");
 }
 
 }  // namespace

@@ -13,6 +13,8 @@
 #include "platform/uikit/ui_control.h"
 #include "platform/uikit/ui_screen.h"
 #include "platform/uikit/ui_window.h"
+#include "tests/support/diagnostic_recorder.h"
+#include "tests/support/test_environment.h"
 
 namespace {
 
@@ -24,6 +26,7 @@ struct Headless : ::testing::Test {
     host = std::make_unique<platform::HeadlessHost>(loop, *clock, window);
   }
 
+  testing_support::TestEnvironment environment;
   std::shared_ptr<platform::VirtualClock> clock = std::make_shared<platform::VirtualClock>();
   platform::RunLoop loop{clock};
   platform::RunLoop::Installation installed{loop};
@@ -48,9 +51,9 @@ TEST_F(Headless, ScreenshotIsThePngOfTheWindowAtTheScreensScale) {
   EXPECT_EQ(host->pixel(100, 300), (platform::Pixel{0, 0, 255, 255}));
   EXPECT_EQ(host->pixel(100, 150), (platform::Pixel{0, 0, 0, 255}));
 
-  testing::internal::CaptureStderr();
+  testing_support::DiagnosticRecorder recorder;
   EXPECT_FALSE(host->screenshot("/nonexistent-folder/shot.png"));
-  EXPECT_NE(testing::internal::GetCapturedStderr().find("shot.png"), std::string::npos);
+  EXPECT_EQ(recorder.countOf("shot.png"), 1u);
 }
 
 TEST_F(Headless, WaitingRunsTheMainQueueAtItsVirtualTimes) {
@@ -73,9 +76,9 @@ TEST_F(Headless, TapsControlsByIdentifierAndOnlyVisibleOnes) {
   EXPECT_TRUE(host->tap("go"));
   EXPECT_EQ(taps, 1);
   button->setHidden(true);
-  testing::internal::CaptureStderr();
+  testing_support::DiagnosticRecorder recorder;
   EXPECT_FALSE(host->tap("go"));
-  EXPECT_NE(testing::internal::GetCapturedStderr().find("'go'"), std::string::npos);
+  EXPECT_EQ(recorder.countOf("'go'"), 1u);
   EXPECT_EQ(taps, 1);
 }
 

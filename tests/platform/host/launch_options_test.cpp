@@ -36,6 +36,7 @@ TEST_F(Options, ConsumesItsOwnOptionsAndLeavesTheRest) {
   EXPECT_EQ(options->scale, 2);
   EXPECT_EQ(options->systemVersion, (NSOperatingSystemVersion{13, 0, 0}));
   EXPECT_EQ(options->host, HostKind::headless);
+  EXPECT_TRUE(options->hostChosen) << "no fall-back from a host asked for";
 }
 
 TEST_F(Options, DefaultsFollowTheDisplayAndTheEnvironmentYieldsToTheCommandLine) {
@@ -43,6 +44,7 @@ TEST_F(Options, DefaultsFollowTheDisplayAndTheEnvironmentYieldsToTheCommandLine)
   EXPECT_EQ(parse(none)->host, HostKind::headless);
   ::setenv("DISPLAY", ":7", 1);
   EXPECT_EQ(parse(none)->host, HostKind::window);
+  EXPECT_FALSE(parse(none)->hostChosen) << "the display's presence is no choice";
   EXPECT_EQ(parse(none)->deviceSize, (CGSize{375, 812}));
 
   ::setenv("QUOTES_SCALE", "3", 1);

@@ -17,6 +17,7 @@
 #include "platform/uikit/ui_control.h"
 #include "platform/uikit/ui_screen.h"
 #include "platform/uikit/ui_window.h"
+#include "tests/support/test_environment.h"
 #include "tests/support/xvfb_display.h"
 
 #include <SDL.h>
@@ -37,6 +38,7 @@ TEST(SdlHost, ShowsTheWindowTakesTheMouseAsATouchAndSleepsWhenIdle) {
   XvfbDisplay display;
   if (!display.available())
     GTEST_SKIP() << display.problem();
+  testing_support::TestEnvironment environment;
   platform::configureMainScreen(CGSizeMake(200, 300), 2);
   auto clock = std::make_shared<platform::SteadyClock>();
   platform::RunLoop loop(clock);
@@ -72,7 +74,8 @@ TEST(SdlHost, ShowsTheWindowTakesTheMouseAsATouchAndSleepsWhenIdle) {
       UIControlEventTouchUpInside);
   window->makeKeyAndVisible();
 
-  host = platform::SdlHost::open(loop, window, "Quotes");
+  std::string error;
+  host = platform::SdlHost::open(loop, window, "Quotes", error);
   ASSERT_TRUE(host);
   // Click the button as a mouse would.
   loop.post(
@@ -115,12 +118,13 @@ struct ShownWindow {
     root->setBackgroundColor(UIColor::colorWithRed(1, 0, 0, 1));
     window->addSubview(root);
     window->makeKeyAndVisible();
-    host = platform::SdlHost::open(loop, window, "Quotes");
+    host = platform::SdlHost::open(loop, window, "Quotes", error);
   }
   std::shared_ptr<platform::SteadyClock> clock = std::make_shared<platform::SteadyClock>();
   platform::RunLoop loop{clock};
   platform::RunLoop::Installation installed{loop};
   std::shared_ptr<UIWindow> window;
+  std::string error;  // why no window opened
   std::unique_ptr<platform::SdlHost> host;
 };
 

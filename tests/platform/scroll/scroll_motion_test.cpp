@@ -161,6 +161,31 @@ TEST(ScrollMotionTest, DragFollowsTheFingerAndPullsLessAndLessPastAnEnd) {
   EXPECT_DOUBLE_EQ(motion.offset(), 2000 - page + pulled100);
 }
 
+// The pull past an end, worked out by hand for a viewport of 812 points: a finger x points past
+// the end moves the content (1 - 1 / (0.55 x / 812 + 1)) * 812 points.
+TEST(ScrollMotionTest, ThePullPastAnEndIsTheDiminishingRubberBand) {
+  struct Case {
+    CGFloat beyond;  // finger travel past the end, in points
+    CGFloat pulled;  // how far the content follows it
+  };
+  constexpr Case cases[] = {
+      {50, 26.599}, {100, 51.511}, {200, 96.876}, {812, 288.129}, {2000, 467.155}};
+  ScrollMotion motion;
+  motion.setBounds(2000, page);
+  const CGFloat bottom = 2000 - page;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.beyond << " points past the end");
+    motion.setOffset(0);
+    motion.beginDrag(0);
+    motion.dragTo(c.beyond);
+    EXPECT_NEAR(motion.offset(), -c.pulled, 0.01) << "past the top";
+    motion.setOffset(bottom);
+    motion.beginDrag(0);
+    motion.dragTo(-c.beyond);
+    EXPECT_NEAR(motion.offset(), bottom + c.pulled, 0.01) << "past the bottom";
+  }
+}
+
 TEST(ScrollMotionTest, ReleasePastAnEndSpringsBackWithoutPaging) {
   ScrollMotion motion;
   motion.setBounds(2000, page);

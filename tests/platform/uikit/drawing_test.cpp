@@ -36,7 +36,7 @@ TEST_F(Drawing, CornerRadiusClipsSubviewsOnlyWhenMasking) {
 TEST_F(Drawing, BorderIsDrawnInsideTheBoundsAboveSubviews) {
   card->setBackgroundColor(UIColor::whiteColor());
   card->layer().setBorderWidth(2);
-  card->layer().setBorderColor(UIColor::colorWithRed(1, 0, 0, 1));
+  card->layer().setBorderColor(UIColor::colorWithRed(1, 0, 0, 1).CGColor());
   auto content = addView(*card, card->bounds());
   content->setBackgroundColor(UIColor::whiteColor());
   EXPECT_EQ(at(0, 10), red);

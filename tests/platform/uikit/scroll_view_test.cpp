@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -111,6 +112,75 @@ TEST_F(ScrollViewTest, ADragPastTheSlopCancelsTheTouchesOfTheViewBelow) {
   EXPECT_GT(offset(), 0);
 }
 
+TEST_F(ScrollViewTest, AVerticalDragOfFifteenPointsScrollsByWhatIsPastTheSlop) {
+  fixture.host.touch(UITouchPhaseBegan, CGPointMake(100, 300));
+  for (int moved = 1; moved <= 15; ++moved) {
+    fixture.host.advance(platform::HeadlessHost::frameInterval);
+    fixture.host.touch(UITouchPhaseMoved, CGPointMake(100, 300 - static_cast<CGFloat>(moved)));
+  }
+  EXPECT_TRUE(scroll->isDragging());
+  EXPECT_EQ(offset(), 5);
+  fixture.host.advance(0.2);  // a rest, so the release is no flick
+  fixture.host.touch(UITouchPhaseEnded, CGPointMake(100, 285));
+  fixture.host.advance(0.5);
+  EXPECT_EQ(offset(), 5);
+}
+
+// A finger seldom moves straight up: a drag up to 45 degrees off the vertical still moves the
+// content by its vertical part, so the paging reader turns its page and the list scrolls; further
+// off it is a sideways drag that leaves the content alone.
+TEST_F(ScrollViewTest, ADragAtAnAngleScrollsByItsVerticalPartUpToFortyFiveDegreesOff) {
+  struct Case {
+    const char* what;
+    double degreesOffVertical;
+    bool paging;
+    bool scrolls;
+  };
+  constexpr Case cases[] = {
+      {"straight up, paging", 0, true, true},      {"30 degrees off, paging", 30, true, true},
+      {"60 degrees off, paging", 60, true, false}, {"straight up, list", 0, false, true},
+      {"30 degrees off, list", 30, false, true},   {"60 degrees off, list", 60, false, false},
+  };
+  constexpr CGFloat length = 300;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    scroll->setPagingEnabled(c.paging);
+    scroll->setContentOffset(CGPointMake(0, page));
+    const double radians = c.degreesOffVertical * M_PI / 180;
+    const CGFloat up = length * static_cast<CGFloat>(std::cos(radians));
+    const CGFloat across = length * static_cast<CGFloat>(std::sin(radians));
+    const CGPoint from = CGPointMake(20, 350);
+    // Slowly, held at the end, so only the distance counts.
+    fixture.host.touch(UITouchPhaseBegan, from);
+    constexpr int moves = 60;
+    for (int move = 1; move <= moves; ++move) {
+      fixture.host.advance(platform::HeadlessHost::frameInterval);
+      const CGFloat t = static_cast<CGFloat>(move) / moves;
+      fixture.host.touch(UITouchPhaseMoved, CGPointMake(from.x + across * t, from.y - up * t));
+    }
+    if (!c.scrolls) {
+      EXPECT_FALSE(scroll->isDragging());
+      EXPECT_EQ(offset(), page);
+    } else {
+      // The content follows the vertical part of the way once the finger is past the slop (10
+      // points, give or take a move of 5).
+      EXPECT_TRUE(scroll->isDragging());
+      EXPECT_GT(offset(), page + up - 15);
+      EXPECT_LE(offset(), page + up);
+    }
+    fixture.host.advance(0.2);
+    fixture.host.touch(UITouchPhaseEnded, CGPointMake(from.x + across, from.y - up));
+    settle();
+    if (c.paging) {
+      EXPECT_EQ(offset(), c.scrolls ? 2 * page : page) << "past half a page turns it";
+    } else if (c.scrolls) {
+      EXPECT_GT(offset(), page + up - 15);
+    } else {
+      EXPECT_EQ(offset(), page);
+    }
+  }
+}
+
 TEST_F(ScrollViewTest, ASidewaysDragLeavesTheContentWhereItIs) {
   fixture.host.drag(CGPointMake(20, 300), CGPointMake(180, 280), 0.3);
   EXPECT_EQ(offset(), 0);
@@ -138,6 +208,36 @@ TEST_F(ScrollViewTest, WheelStepsTurnPagesWhenPagingAndMoveFortyPointsOtherwise)
   EXPECT_EQ(offset(), 180);
   fixture.host.scrollWheel(CGPointMake(100, 200), -10);
   EXPECT_EQ(offset(), 0);
+}
+
+// Wheel events that come between two frames are all turned into motion at the next frame: none
+// is lost to another, and an event of several steps counts them all.
+TEST_F(ScrollViewTest, WheelStepsThatArriveBeforeOneFrameAllCount) {
+  struct Case {
+    const char* what;
+    bool paging;
+    std::vector<CGFloat> events;
+    CGFloat expectedOffset;  // from an offset of four pages
+  };
+  const Case cases[] = {
+      {"one step turns a page", true, {1}, 5 * page},
+      {"two steps turn two pages", true, {1, 1}, 6 * page},
+      {"three steps turn three pages", true, {1, 1, 1}, 7 * page},
+      {"an event of two steps turns two pages", true, {2}, 6 * page},
+      {"two steps back turn two pages back", true, {-1, -1}, 2 * page},
+      {"an event of two steps back", true, {-2}, 2 * page},
+      {"steps either way cancel", true, {1, -1, 1}, 5 * page},
+      {"three steps move three steps without paging", false, {1, 1, 1}, 4 * page + 120},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    scroll->setPagingEnabled(c.paging);
+    scroll->setContentOffset(CGPointMake(0, 4 * page));
+    for (const CGFloat steps : c.events)
+      EXPECT_TRUE(fixture.window->sendScrollWheel(CGPointMake(100, 200), steps));
+    fixture.host.advance(0.5);
+    EXPECT_EQ(offset(), c.expectedOffset);
+  }
 }
 
 TEST_F(ScrollViewTest, WheelStepsOverContentThatCannotMoveGoToTheScrollViewAround) {

@@ -7,6 +7,7 @@
 #include "platform/uikit/ui_control.h"
 #include "platform/uikit/ui_navigation_controller.h"
 #include "platform/uikit/ui_storyboard.h"
+#include "tests/support/diagnostic_recorder.h"
 #include "tests/support/window_fixture.h"
 
 namespace {
@@ -70,17 +71,16 @@ TEST(Storyboard, SceneBuilderMakesTheViewConnectsOutletsAndWiresActions) {
 
 TEST(Storyboard, MissingScenesAndStoryboardsGiveNullAndOneLine) {
   auto storyboard = UIStoryboard::storyboardWithName("Test", nullptr);
-  testing::internal::CaptureStderr();
-  EXPECT_EQ(storyboard->instantiateViewControllerWithIdentifier("QuotesCategoryView"), nullptr);
-  const std::string line = testing::internal::GetCapturedStderr();
-  EXPECT_NE(line.find("'QuotesCategoryView'"), std::string::npos);
-  EXPECT_EQ(std::count(line.begin(), line.end(), '\n'), 1);
-
-  testing::internal::CaptureStderr();
+  {
+    testing_support::DiagnosticRecorder recorder;
+    EXPECT_EQ(storyboard->instantiateViewControllerWithIdentifier("QuotesCategoryView"), nullptr);
+    EXPECT_EQ(recorder.lines().size(), 1u);
+    EXPECT_EQ(recorder.countOf("'QuotesCategoryView'"), 1u);
+  }
+  testing_support::DiagnosticRecorder recorder;
   EXPECT_EQ(UIStoryboard::storyboardWithName("Nowhere", nullptr), nullptr);
-  const std::string missing = testing::internal::GetCapturedStderr();
-  EXPECT_NE(missing.find("'Nowhere'"), std::string::npos);
-  EXPECT_EQ(std::count(missing.begin(), missing.end(), '\n'), 1);
+  EXPECT_EQ(recorder.lines().size(), 1u);
+  EXPECT_EQ(recorder.countOf("'Nowhere'"), 1u);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/uikit/ui_label.h"
+#include "tests/support/diagnostic_recorder.h"
 #include "tests/support/window_fixture.h"
 
 namespace {
@@ -182,10 +183,63 @@ TEST_F(TableViewTest, ATapSelectsItsRowWhichStaysSelectedButADragDoesNot) {
   EXPECT_FALSE(table->visibleCells()[0]->isSelected());
 }
 
+// A reader's table: wheel events over a row reach the table, and those that come before one
+// frame all count, whether as single steps or as one event of several.
+TEST_F(TableViewTest, WheelStepsOverARowBeforeOneFrameTurnThatManyPages) {
+  rows->count = 20;
+  rows->height = 300;
+  table->setPagingEnabled(true);
+  table->reloadData();
+  fixture.host.frame();
+  struct Case {
+    const char* what;
+    std::vector<CGFloat> events;
+    long expectedRow;  // from row 5
+  };
+  const Case cases[] = {
+      {"three single steps", {1, 1, 1}, 8},
+      {"one event of two steps", {2}, 7},
+      {"two single steps back", {-1, -1}, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    table->setContentOffset(CGPointMake(0, 5 * 300));
+    fixture.host.frame();
+    for (const CGFloat steps : c.events)
+      EXPECT_TRUE(fixture.window->sendScrollWheel(CGPointMake(100, 150), steps));
+    fixture.host.advance(0.5);
+    EXPECT_EQ(table->contentOffset().y, static_cast<CGFloat>(c.expectedRow) * 300);
+    ASSERT_EQ(visibleRows(), std::vector<long>{c.expectedRow});
+  }
+}
+
+// A finger moving up 30 degrees off the vertical is scrolling, not a tap: a paging table turns
+// its page on a flick that way, and a list selects no row for it.
+TEST_F(TableViewTest, ADragThirtyDegreesOffVerticalScrollsAndSelectsNothing) {
+  const CGPoint from = CGPointMake(60, 250);
+  const CGPoint to = CGPointMake(60 + 60, 250 - 104);  // 120 points long, 30 degrees off
+  fixture.host.drag(from, to, 0.5);
+  fixture.host.advance(0.2);
+  EXPECT_TRUE(rows->selected.empty());
+  EXPECT_GT(table->contentOffset().y, 80);
+
+  rows->height = 300;
+  table->setPagingEnabled(true);
+  table->reloadData();
+  table->setContentOffset(CGPointZero);
+  fixture.host.frame();
+  fixture.host.drag(from, to, 0.1);
+  fixture.host.advance(0.5);
+  EXPECT_EQ(table->contentOffset().y, 300);
+  EXPECT_TRUE(rows->selected.empty());
+}
+
 TEST_F(TableViewTest, AnIdentifierWithoutAPrototypeGivesNoCellAndSaysSo) {
-  testing::internal::CaptureStderr();
-  EXPECT_EQ(table->dequeueReusableCellWithIdentifier("Nothing"), nullptr);
-  EXPECT_NE(testing::internal::GetCapturedStderr().find("'Nothing'"), std::string::npos);
+  {
+    testing_support::DiagnosticRecorder recorder;
+    EXPECT_EQ(table->dequeueReusableCellWithIdentifier("Nothing"), nullptr);
+    EXPECT_EQ(recorder.countOf("'Nothing'"), 1u);
+  }
 
   struct Empty : Rows {
     std::shared_ptr<UITableViewCell> cellForRowAtIndexPath(UITableView&,
@@ -196,11 +250,11 @@ TEST_F(TableViewTest, AnIdentifierWithoutAPrototypeGivesNoCellAndSaysSo) {
   auto empty = std::make_shared<Empty>();
   empty->count = 5;
   table->setDataSource(empty);
-  testing::internal::CaptureStderr();
+  testing_support::DiagnosticRecorder recorder;
   fixture.host.frame();
   table->setContentOffset(CGPointMake(0, 10));
   fixture.host.frame();
-  const std::string said = testing::internal::GetCapturedStderr();
+  const std::string said = recorder.text();
   EXPECT_NE(said.find("no cell for row 0"), std::string::npos);
   EXPECT_EQ(said.find("row 1"), std::string::npos) << "said once, not for every row and frame";
   EXPECT_TRUE(table->visibleCells().empty());

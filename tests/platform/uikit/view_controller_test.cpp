@@ -218,4 +218,23 @@ TEST_F(Controllers, StatusBarFollowsTheTopScreenAfterAnUpdateRequest) {
   EXPECT_EQ(glyph(), (platform::Pixel{255, 255, 255, 255}));
 }
 
+TEST_F(Controllers, ADismissalGivesTheStatusBarBackAsItStarts) {
+  auto reader = screen("reader");
+  reader->style = UIStatusBarStyleLightContent;
+  fixture.window->setRootViewController(reader);
+  fixture.host.frame();
+  auto picker = screen("picker");
+  picker->setModalPresentationStyle(UIModalPresentationCurrentContext);
+  reader->presentViewController(picker, true, nullptr);
+  fixture.host.advance(0.5);
+  EXPECT_EQ(fixture.window->statusBarStyle(), UIStatusBarStyleDefault);
+  picker->dismissViewControllerAnimated(true, nullptr);
+  EXPECT_TRUE(picker->isBeingDismissed());
+  EXPECT_EQ(fixture.window->statusBarStyle(), UIStatusBarStyleLightContent);
+  fixture.host.advance(0.5);
+  EXPECT_FALSE(picker->isBeingDismissed());
+  EXPECT_FALSE(reader->presentedViewController());
+  EXPECT_EQ(fixture.window->statusBarStyle(), UIStatusBarStyleLightContent);
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/foundation/platform_environment.h"
 #include "platform/uikit/ui_graphics_image_context.h"
 #include "platform/uikit/ui_screen.h"
 #include "platform/uikit/ui_view.h"
@@ -154,12 +155,24 @@ TEST_F(HitTest, APartOutsideItsParentsBoundsTakesNoTouch) {
 namespace {
 
 TEST(Screen, ConfiguringTheMainScreenSetsTheScaleOfImageContexts) {
+  platform::ScopedEnvironment environment;
+  EXPECT_EQ(platform::mainScreenScale(), 1);
   platform::configureMainScreen(CGSizeMake(375, 667), 2);
   EXPECT_EQ(UIScreen::mainScreen()->bounds(), CGRectMake(0, 0, 375, 667));
   EXPECT_EQ(UIScreen::mainScreen()->scale(), 2);
   EXPECT_EQ(platform::mainScreenScale(), 2);
-  platform::configureMainScreen(CGSizeMake(375, 812), 1);
-  EXPECT_EQ(platform::mainScreenScale(), 1);
+}
+
+TEST(Screen, AFreshEnvironmentHasTheLaunchScreenWhateverTheOneBeforeWasGiven) {
+  platform::ScopedEnvironment outer;
+  platform::configureMainScreen(CGSizeMake(100, 100), 3);
+  {
+    platform::ScopedEnvironment inner;
+    EXPECT_EQ(UIScreen::mainScreen()->bounds(), CGRectMake(0, 0, 375, 812));
+    EXPECT_EQ(platform::mainScreenScale(), 1);
+  }
+  EXPECT_EQ(UIScreen::mainScreen()->scale(), 3);
+  EXPECT_EQ(platform::mainScreenScale(), 3);
 }
 
 }  // namespace
