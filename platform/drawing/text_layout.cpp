@@ -5,6 +5,7 @@
 #include <pango/pangocairo.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/drawing/canvas.h"
 
@@ -39,6 +40,24 @@ double fromPango(int units) {
   return static_cast<double>(units) / PANGO_SCALE;
 }
 
+// Faces with tight lines (descenders touching the next line's capitals) get the least line
+// height asked for; the extra room is shared above and below each line.
+void keepLinesApart(PangoLayout* layout, const PangoFontDescription* font, double multiple) {
+  const double size = static_cast<double>(pango_font_description_get_size(font));
+  PangoFontMetrics* metrics =
+      pango_context_get_metrics(pango_layout_get_context(layout), font, nullptr);
+  const double natural = static_cast<double>(pango_font_metrics_get_height(metrics));
+  pango_font_metrics_unref(metrics);
+  const double least = size * multiple;
+  if (!(natural < least))
+    return;
+  PangoAttrList* attributes = pango_attr_list_new();
+  pango_attr_list_insert(attributes,
+                         pango_attr_line_height_new_absolute(static_cast<int>(std::ceil(least))));
+  pango_layout_set_attributes(layout, attributes);
+  pango_attr_list_unref(attributes);
+}
+
 }  // namespace
 
 void TextLayout::Deleter::operator()(void* object) const {
@@ -59,6 +78,8 @@ TextLayout::TextLayout(const std::string& text, const TextStyle& style, CGFloat 
   pango_layout_set_text(layout, text.c_str(), static_cast<int>(text.size()));
   if (style.font != nullptr)
     pango_layout_set_font_description(layout, style.font->description());
+  if (style.font != nullptr && style.minimumLineHeightMultiple > 0)
+    keepLinesApart(layout, style.font->description(), style.minimumLineHeightMultiple);
   pango_layout_set_alignment(layout, pangoAlignment(style.alignment));
   pango_layout_set_justify(layout, style.alignment == NSTextAlignmentJustified);
   if (width > 0)

@@ -36,6 +36,9 @@ struct TextStyle {
   // 0: as many lines as the text needs.
   int numberOfLines = 1;
   NSLineBreakMode lineBreakMode = NSLineBreakByTruncatingTail;
+  // The least distance between baselines, as a multiple of the font's size; 0 (or less than the
+  // face's own line height) leaves the face's spacing.
+  double minimumLineHeightMultiple = 0;
 };
 
 // A paragraph of text laid out by Pango in points, at most `width` wide, for measuring and for

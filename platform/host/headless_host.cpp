@@ -139,6 +139,19 @@ void HeadlessHost::scrollWheel(const CGPoint& location, CGFloat steps) {
   advance(frameInterval);
 }
 
+void HeadlessHost::continuousScroll(const CGPoint& location, CGFloat steps, double duration) {
+  const int events = std::max(1, static_cast<int>(std::lround(duration / frameInterval)));
+  for (int i = 0; i < events; ++i) {
+    window_->sendScrollWheel(location, steps / events, true);
+    advance(frameInterval);
+  }
+}
+
+void HeadlessHost::pressKey(const UIKey& key) {
+  window_->sendKey(key);
+  advance(frameInterval);
+}
+
 std::shared_ptr<UIView> HeadlessHost::findView(std::string_view accessibilityIdentifier) const {
   return findViewWithAccessibilityIdentifier(*window_, accessibilityIdentifier);
 }

@@ -8,6 +8,7 @@
 #include "platform/coregraphics/cg_geometry.h"
 #include "platform/foundation/clock.h"
 #include "platform/foundation/run_loop.h"
+#include "platform/uikit/ui_key.h"
 #include "platform/uikit/ui_touch.h"
 
 class UITableView;
@@ -60,6 +61,10 @@ class HeadlessHost {
   // One step of a touch, for scripts that need to hold or wander.
   void touch(UITouchPhase phase, const CGPoint& location);
   void scrollWheel(const CGPoint& location, CGFloat steps);
+  // A touchpad's continuous scrolling: `steps` spread over `duration` in one event per frame.
+  void continuousScroll(const CGPoint& location, CGFloat steps, double duration);
+  // A key pressed and released, then one frame.
+  void pressKey(const UIKey& key);
 
   std::shared_ptr<UIView> findView(std::string_view accessibilityIdentifier) const;
   // Writes the last drawn frame as PNG. False (with a diagnostic line) when it cannot.

@@ -147,10 +147,18 @@ std::optional<LaunchOptions> LaunchOptions::parse(std::vector<std::string>& argu
     rest.push_back(arguments.front());
   for (std::size_t i = 1; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
+    if (argument == "--help" || argument == "-h") {
+      options.help = true;
+      continue;
+    }
     const Setting* matched = nullptr;
     std::string_view value;
     for (const Setting& setting : settings()) {
       const std::string_view name = setting.option;
+      if (argument == name) {
+        error = std::string(name) + " needs a value after '=': " + setting.expected;
+        return std::nullopt;
+      }
       if (argument.starts_with(name) && argument.size() > name.size() &&
           argument[name.size()] == '=') {
         matched = &setting;
@@ -169,21 +177,35 @@ std::optional<LaunchOptions> LaunchOptions::parse(std::vector<std::string>& argu
 }
 
 const char* LaunchOptions::usage() {
-  return "platform options:\n"
-         "  --device=WIDTHxHEIGHT   screen size in points (default 375x812)\n"
-         "  --scale=N               pixels per point, 1 to 4 (default 1)\n"
-         "  --system-version=V      the system version the app sees (default 17.0)\n"
-         "  --tracking=STATUS       the tracking authorisation every request gets: not-determined\n"
-         "                          (default), restricted, denied or authorized\n"
-         "  --host=window|headless  a desktop window, or off-screen (default: a window when a "
-         "display\n"
-         "                          answers, else the headless tour; --host=window never falls "
-         "back)\n"
-         "  --tour=FOLDER           run the headless tour, one screenshot per step into FOLDER\n"
-         "  --bundle=FOLDER         the bundle (default: the executable's folder; installed,\n"
-         "                          ../share/quotes beside it)\n"
-         "  --config-dir=FOLDER     where settings are kept (default: $XDG_CONFIG_HOME or "
-         "~/.config)\n";
+  return "Usage: quotes [OPTION]...\n"
+         "Shows the quotes in a phone-sized window, or runs a headless tour where there is no\n"
+         "display. Each option can also come from its environment variable; the option wins.\n"
+         "\n"
+         "  --device=WxH            QUOTES_DEVICE          screen size in points (default "
+         "375x812)\n"
+         "  --scale=N               QUOTES_SCALE           pixels per point, 1 to 4 (default 1)\n"
+         "  --system-version=V      QUOTES_SYSTEM_VERSION  the system version the app sees\n"
+         "                                                 (default 17.0)\n"
+         "  --tracking=STATUS       QUOTES_TRACKING        the answer every tracking request "
+         "gets:\n"
+         "                                                 not-determined (default), restricted,\n"
+         "                                                 denied or authorized\n"
+         "  --host=window|headless  QUOTES_HOST            a desktop window, or off-screen "
+         "(default:\n"
+         "                                                 a window when a display answers, else\n"
+         "                                                 the headless tour; --host=window never\n"
+         "                                                 falls back)\n"
+         "  --tour=FOLDER                                  run the headless tour, one screenshot "
+         "per\n"
+         "                                                 step (default: a new folder in "
+         "$TMPDIR)\n"
+         "  --bundle=FOLDER         QUOTES_BUNDLE          the bundle: assets, fonts, manifest\n"
+         "                                                 (default: the executable's folder;\n"
+         "                                                 installed, ../share/quotes beside it)\n"
+         "  --config-dir=FOLDER     XDG_CONFIG_HOME        settings are kept in\n"
+         "                                                 FOLDER/quotes/defaults.json\n"
+         "                                                 (default ~/.config)\n"
+         "  --help                                         show this and exit\n";
 }
 
 }  // namespace platform

@@ -26,12 +26,14 @@ struct LaunchOptions {
   std::optional<std::filesystem::path> tourFolder;  // headless: where the tour's screenshots go
   std::optional<std::filesystem::path> bundle;
   std::optional<std::filesystem::path> configFolder;  // the user defaults live in <folder>/quotes
+  bool help = false;                                  // --help: print usage() and start nothing
 
   // Reads and removes the platform's options from `arguments` (arguments[0] is the program).
   // Returns nothing and sets `error` when an option or variable has a value it cannot take.
   static std::optional<LaunchOptions> parse(std::vector<std::string>& arguments,
                                             std::string& error);
 
+  // The options and their variables, for --help.
   static const char* usage();
 };
 

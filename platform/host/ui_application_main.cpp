@@ -11,6 +11,7 @@
 #include "platform/host/headless_tour.h"
 #include "platform/host/launched_application.h"
 #include "platform/host/sdl_host.h"
+#include "platform/tracking/at_tracking_manager.h"
 
 namespace {
 
@@ -57,6 +58,12 @@ std::optional<int> runInWindow(platform::LaunchedApplication& launched, std::str
   return host->run();
 }
 
+// Every answer the application asked for is complete before the process goes on to exit.
+int finished(int status) {
+  platform::finishTrackingAnswers();
+  return status;
+}
+
 }  // namespace
 
 int UIApplicationMain(int argc, char* argv[], std::optional<std::string> principalClassName,
@@ -66,10 +73,19 @@ int UIApplicationMain(int argc, char* argv[], std::optional<std::string> princip
   std::vector<std::string> arguments(argv, argv + argc);
   std::string error;
   auto options = platform::LaunchOptions::parse(arguments, error);
+  // A mistyped option stops the start with one line, rather than starting with defaults.
+  constexpr const char* helpHint = " (quotes --help lists the options)";
   if (!options) {
-    platform::report(error);
-    // The options' help is the command line's answer, not a diagnostic.
-    std::cerr << platform::LaunchOptions::usage();
+    platform::report(error + helpHint);
+    return 2;
+  }
+  if (options->help) {
+    std::cout << platform::LaunchOptions::usage();
+    return 0;
+  }
+  // The application takes no options of its own: whatever is left is a mistake.
+  if (arguments.size() > 1) {
+    platform::report("Unknown option \"" + arguments[1] + '"' + helpHint);
     return 2;
   }
   if (principalClassName || !delegateClassName) {
@@ -84,10 +100,10 @@ int UIApplicationMain(int argc, char* argv[], std::optional<std::string> princip
       return 1;
     }
     if (const auto status = runInWindow(*launched, error))
-      return *status;
+      return finished(*status);
     if (options->hostChosen) {
       platform::report("--host=window: no window can be opened: " + error);
-      return 1;
+      return finished(1);
     }
     platform::report("No window could be opened (" + error +
                      "); running the headless tour instead.");
@@ -98,5 +114,5 @@ int UIApplicationMain(int argc, char* argv[], std::optional<std::string> princip
     platform::report("Cannot start: " + error);
     return 1;
   }
-  return runHeadless(*launched, *options);
+  return finished(runHeadless(*launched, *options));
 }

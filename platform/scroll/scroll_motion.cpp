@@ -133,8 +133,7 @@ void ScrollMotion::wheel(CGFloat steps, double now) {
   if (phase_ == Phase::dragging || !std::isfinite(steps))
     return;
   if (!pagingEnabled_) {
-    offset_ = clampToContent(offsetAt(now) + steps * wheelStepDistance);
-    phase_ = Phase::resting;
+    scrollBy(steps * stepDistance_, now);
     return;
   }
   wheelSteps_ += steps;
@@ -148,6 +147,42 @@ void ScrollMotion::wheel(CGFloat steps, double now) {
   const auto pages = static_cast<long>(std::clamp<CGFloat>(whole, -limit, limit));
   const long to = std::clamp(from + pages, 0L, lastPage());
   snapTo(pageOffset(to), now);
+}
+
+void ScrollMotion::scrollBy(CGFloat distance, double now) {
+  if (phase_ == Phase::dragging || !std::isfinite(distance))
+    return;
+  offset_ = clampToContent(offsetAt(now) + distance);
+  phase_ = Phase::resting;
+}
+
+void ScrollMotion::continuousWheel(CGFloat steps, double now) {
+  if (phase_ == Phase::dragging || !std::isfinite(steps))
+    return;
+  if (!pagingEnabled_) {
+    scrollBy(steps * stepDistance_, now);
+    return;
+  }
+  const bool reversed = (gestureSteps_ > 0 && steps < 0) || (gestureSteps_ < 0 && steps > 0);
+  if (now - lastContinuousWheel_ > wheelGesturePause || reversed) {
+    gestureSteps_ = 0;
+    gestureTurned_ = false;
+  }
+  lastContinuousWheel_ = now;
+  gestureSteps_ += steps;
+  if (gestureTurned_ || std::abs(gestureSteps_) < wheelGesturePageTurn)
+    return;
+  gestureTurned_ = true;
+  wheelSteps_ = 0;
+  wheel(gestureSteps_ > 0 ? 1 : -1, now);
+}
+
+bool ScrollMotion::catchCoasting(double now) {
+  if (phase_ != Phase::decelerating)
+    return false;
+  offset_ = offsetAt(now);
+  phase_ = Phase::resting;
+  return true;
 }
 
 void ScrollMotion::snapTo(CGFloat target, double now) {

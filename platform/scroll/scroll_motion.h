@@ -18,8 +18,12 @@ class ScrollMotion {
   // A release faster than this turns a page however short the drag.
   static constexpr CGFloat flickSpeed = 300;   // points per second
   static constexpr double snapDuration = 0.3;  // seconds, easing out
-  // How far one wheel step moves when paging is off.
+  // How far one wheel step moves when paging is off, unless the view sets its own.
   static constexpr CGFloat wheelStepDistance = 40;  // points
+  // Continuous wheel input (a touchpad) pausing this long ends one gesture.
+  static constexpr double wheelGesturePause = 0.3;  // seconds
+  // With paging on, a continuous gesture turns its one page once it has moved this many steps.
+  static constexpr CGFloat wheelGesturePageTurn = 0.5;
   // Past an end the content moves by less and less of the finger's way, never a viewport.
   static constexpr CGFloat rubberBandFactor = 0.55;
 
@@ -28,6 +32,9 @@ class ScrollMotion {
   void setBounds(CGFloat contentHeight, CGFloat viewportHeight);
   void setPagingEnabled(bool enabled) { pagingEnabled_ = enabled; }
   bool pagingEnabled() const { return pagingEnabled_; }
+  // How far one step (a wheel notch, an arrow key) moves when paging is off.
+  void setStepDistance(CGFloat distance) { stepDistance_ = distance; }
+  CGFloat stepDistance() const { return stepDistance_; }
 
   CGFloat offset() const { return offset_; }
   Phase phase() const { return phase_; }
@@ -49,9 +56,18 @@ class ScrollMotion {
 
   // Mouse-wheel steps (positive: the content moves up). With paging on, each whole step turns one
   // page with the snap animation, counting from the page a running snap is heading for;
-  // fractions add up until they make a step. Otherwise each step moves wheelStepDistance at once.
+  // fractions add up until they make a step. Otherwise each step moves the step distance at once.
   // Clamped to the content; ignored while a finger holds the content.
   void wheel(CGFloat steps, double now);
+  // Continuous wheel input, as a touchpad sends it in small fractions of a step. Without paging
+  // the content follows at once; with paging one gesture (input without a pause of
+  // wheelGesturePause) turns at most one page, as one swipe of a finger does, however far it goes.
+  void continuousWheel(CGFloat steps, double now);
+  // With paging off, moves by `distance` at once, clamped to the content (a page key).
+  void scrollBy(CGFloat distance, double now);
+  // A finger touching coasting content stops it where it is at `now`. Returns whether it was
+  // coasting.
+  bool catchCoasting(double now);
 
   // Where the running motion has the offset at `now`: the offset itself when nothing moves.
   CGFloat offsetAt(double now) const;
@@ -89,6 +105,11 @@ class ScrollMotion {
   double coastTime_ = 0;    // decelerating: seconds until the speed falls below stopSpeed
   CGFloat snapTo_ = 0;      // snapping
   CGFloat wheelSteps_ = 0;  // paging: wheel steps not yet turned into pages
+  CGFloat stepDistance_ = wheelStepDistance;
+  // Continuous wheel input: when the last came, how far this gesture went, whether it turned.
+  double lastContinuousWheel_ = -1e9;
+  CGFloat gestureSteps_ = 0;
+  bool gestureTurned_ = false;
 };
 
 }  // namespace platform

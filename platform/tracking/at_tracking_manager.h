@@ -25,6 +25,10 @@ namespace platform {
 // The answer every request gets (default: not determined); set from the launch options.
 void setTrackingAuthorizationStatus(ATTrackingManagerAuthorizationStatus status);
 
+// Waits until every request made so far has been answered, its completion run to the end. The
+// process calls it before it exits, so that no answer is lost with a thread still writing it.
+void finishTrackingAnswers();
+
 // Where requests go: by default the setting answers on a thread of its own; tests put in a
 // recorder. An empty service restores the default.
 using TrackingAuthorizationService = std::function<void(ATTrackingManager::CompletionHandler)>;

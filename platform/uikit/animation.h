@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -30,6 +31,8 @@ class AnimationTransaction : public std::enable_shared_from_this<AnimationTransa
 
   // Motions start at the first tick that sees one of them: the block never reads a clock.
   double beginTime(double now);
+  // When the motions start, once a tick has seen them.
+  std::optional<double> begin() const { return begin_; }
   double duration() const { return duration_; }
   AnimationCurve curve() const { return curve_; }
 
@@ -84,6 +87,14 @@ class AnimatedValue {
   const T& model() const { return model_; }
   T presentation() const { return motion_ ? motion_->current : model_; }
   bool isMoving() const { return motion_.has_value(); }
+  // When the value next changes: `now` while it moves (or before a tick has seen its motion),
+  // the start of a delayed motion, infinity when it rests.
+  double nextChangeTime(double now) const {
+    if (!motion_)
+      return std::numeric_limits<double>::infinity();
+    const std::optional<double> begin = motion_->transaction->begin();
+    return begin && *begin > now ? *begin : now;
+  }
 
   // Inside an animation block the presentation value moves from where it is now to the new
   // model value; outside one it jumps there, and a running motion ends unfinished.

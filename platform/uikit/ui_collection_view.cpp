@@ -335,7 +335,7 @@ void UICollectionView::select(const NSIndexPath& indexPath) {
 // cancels them, and a touch that stopped the grid coasting only holds it, so only a tap on a
 // resting grid selects.
 void UICollectionView::touchesBegan(const UITouchSet& touches, UIEvent*) {
-  touchedItem_ = touchStoppedCoasting()
+  touchedItem_ = touchStoppedMotion()
                      ? std::nullopt
                      : indexPathForItemAtPoint((*touches.begin())->locationInView(this));
 }

@@ -59,6 +59,11 @@ void UILabel::setMinimumScaleFactor(CGFloat factor) {
   setNeedsDisplay();
 }
 
+void UILabel::setMinimumLineHeightMultiple(double multiple) {
+  style_.minimumLineHeightMultiple = std::max(0.0, multiple);
+  setNeedsDisplay();
+}
+
 platform::TextStyle UILabel::textStyle() const {
   platform::TextStyle style = style_;
   static const std::shared_ptr<UIFont> systemFont = UIFont::systemFontOfSize(defaultFontSize);

@@ -37,6 +37,10 @@ class UILabel : public UIView {
   void setAdjustsFontSizeToFitWidth(bool adjusts);
   CGFloat minimumScaleFactor() const { return minimumScaleFactor_; }
   void setMinimumScaleFactor(CGFloat factor);
+  // The least distance between the baselines of its lines, as a multiple of the font size; 0:
+  // the face's own. Tight faces read better with 1.2 or more.
+  double minimumLineHeightMultiple() const { return style_.minimumLineHeightMultiple; }
+  void setMinimumLineHeightMultiple(double multiple);
 
   // The scale the text is drawn at in the current bounds (below 1 when shrunk to fit).
   double fittedScale() const;

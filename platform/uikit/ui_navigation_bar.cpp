@@ -7,13 +7,6 @@
 
 namespace {
 
-// A screen that wants light status-bar content gets a dark bar, so that the time, the battery
-// and the back button stay readable over it.
-bool wantsDarkBar(const UIView& bar) {
-  const UIWindow* window = bar.window();
-  return window != nullptr && window->statusBarStyle() == UIStatusBarStyleLightContent;
-}
-
 constexpr const char* backTitle = "\u2039 Back";
 
 platform::TextStyle backTitleStyle() {
@@ -35,7 +28,9 @@ class BackButton : public UIControl {
 
   void drawRect(platform::Canvas& canvas, const CGRect& rect) override {
     const platform::TextLayout title(backTitle, backTitleStyle(), 0);
-    const UIColor tint = wantsDarkBar(*this) ? UIColor::whiteColor() : UIColor::systemBlueColor();
+    const auto* bar = dynamic_cast<const UINavigationBar*>(superview());
+    const bool dark = bar != nullptr && bar->barStyle() == UIBarStyleBlack;
+    const UIColor tint = dark ? UIColor::whiteColor() : UIColor::systemBlueColor();
     title.draw(canvas, CGPointMake(8, (rect.size.height - title.size().height) / 2),
                isHighlighted() ? tint.colorWithAlphaComponent(0.3) : tint);
   }
@@ -49,10 +44,17 @@ UINavigationBar::UINavigationBar() : backButton_(std::make_shared<BackButton>())
   addSubview(backButton_);
 }
 
+void UINavigationBar::setBarStyle(UIBarStyle style) {
+  if (style == barStyle_)
+    return;
+  barStyle_ = style;
+  setNeedsDisplay();
+}
+
 void UINavigationBar::drawRect(platform::Canvas& canvas, const CGRect& rect) {
   // The bar's background reaches up under the status bar.
   const CGFloat top = UIWindow::statusBarHeight();
-  const bool dark = wantsDarkBar(*this);
+  const bool dark = barStyle_ == UIBarStyleBlack;
   canvas.fill(CGRectMake(0, -top, rect.size.width, rect.size.height + top),
               dark ? UIColor::colorWithWhite(0.08, 1) : UIColor::colorWithWhite(0.97, 1));
   canvas.fill(CGRectMake(0, rect.size.height - 0.5, rect.size.width, 0.5),

@@ -13,6 +13,14 @@ constexpr CGFloat underlapFactor = 0.3;
 // A swipe released faster than this (points per second) pops even short of the middle.
 constexpr CGFloat popFlickSpeed = 500;
 
+// A screen that wants light status-bar content gets a dark bar, so that the time, the battery
+// and the back button stay readable over it.
+UIBarStyle barStyleFor(const UIViewController& controller) {
+  return controller.statusBarController()->preferredStatusBarStyle() == UIStatusBarStyleLightContent
+             ? UIBarStyleBlack
+             : UIBarStyleDefault;
+}
+
 void placeAt(UIView& view, CGFloat x) {
   const CGRect f = view.frame();
   view.setFrame(CGRectMake(x, f.origin.y, f.size.width, f.size.height));
@@ -52,8 +60,10 @@ void UINavigationController::loadView() {
   bar_->setFrame(
       CGRectMake(0, UIWindow::statusBarHeight(), bounds.size.width, UINavigationBar::height));
   container->addSubview(bar_);
-  if (auto top = topViewController())
+  if (auto top = topViewController()) {
     showChildView(*top, bar_.get());
+    bar_->setBarStyle(barStyleFor(*top));
+  }
   bar_->setBackButtonVisible(stack_.size() > 1);
 
   const std::weak_ptr<UINavigationController> weak = sharedAs<UINavigationController>();
@@ -122,6 +132,10 @@ void UINavigationController::transition(const std::shared_ptr<UIViewController>&
     from->beginAppearanceTransition(false, animated);
     to->beginAppearanceTransition(true, animated);
   }
+  // The bar and the status bar take the incoming screen's look as the slide starts.
+  bar_->setBarStyle(barStyleFor(*to));
+  if (visible)
+    updateWindowStatusBar();
   const bool popped = direction == Direction::back;
   auto finish = [this, keep = sharedAs<UINavigationController>(), from, to, visible, popped] {
     transitioning_ = false;
@@ -172,8 +186,19 @@ void UINavigationController::settle() {
     if (subview.get() != topView && subview != bar_)
       subview->removeFromSuperview();
   }
-  if (top)
+  if (top) {
     top->view()->setFrame(container->bounds());
+    bar_->setBarStyle(barStyleFor(*top));
+  }
+}
+
+bool UINavigationController::accessibilityPerformEscape() {
+  const std::shared_ptr<UIViewController> top = topViewController();
+  if (!top || transitioning_ || top->presentedViewController())
+    return false;
+  if (top->accessibilityPerformEscape())
+    return true;
+  return popViewControllerAnimated(true) != nullptr;
 }
 
 bool UINavigationController::gestureRecognizerShouldBegin(UIGestureRecognizer& recognizer) {

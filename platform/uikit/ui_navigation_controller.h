@@ -33,6 +33,9 @@ class UINavigationController : public UIViewController, public UIGestureRecogniz
     return topViewController().get();
   }
   bool gestureRecognizerShouldBegin(UIGestureRecognizer& recognizer) override;
+  // The top screen leaves if it has its own way out; otherwise the stack pops, as the bar's
+  // back button does. Nothing while sliding or with only the root.
+  bool accessibilityPerformEscape() override;
 
  protected:
   std::vector<UIViewController*> visibleChildren() const override;

@@ -1,5 +1,6 @@
 #include "platform/uikit/ui_scroll_view.h"
 
+#include <algorithm>
 #include <cmath>
 
 // The scroll view's own pan: it begins only on a movement that is more vertical than
@@ -12,8 +13,8 @@ class UIScrollView::Pan : public UIPanGestureRecognizer {
  protected:
   void touchesBegan(const UITouchSet& touches, UIEvent& event) override {
     note(touches);
-    if (auto* scrollView = dynamic_cast<UIScrollView*>(view()))
-      scrollView->touchDown(touchTime_);
+    if (auto* scroll = dynamic_cast<UIScrollView*>(view()))
+      scroll->catchOnTouch(touchTime_);
     UIPanGestureRecognizer::touchesBegan(touches, event);
   }
   void touchesMoved(const UITouchSet& touches, UIEvent& event) override {
@@ -60,9 +61,20 @@ bool UIScrollView::isDecelerating() const {
          phase == platform::ScrollMotion::Phase::snapping;
 }
 
+void UIScrollView::catchOnTouch(double time) {
+  syncMotionBounds();
+  touchStoppedMotion_ = motion_.catchCoasting(time);
+  if (touchStoppedMotion_)
+    followMotion();
+}
+
+CGFloat UIScrollView::stepDistance() const {
+  return motion_.stepDistance();
+}
+
 void UIScrollView::setContentOffset(const CGPoint& offset) {
   motion_.setOffset(offset.y);
-  pendingWheelSteps_ = 0;
+  pendingMoves_.clear();
   CGRect b = bounds();
   b.origin = offset;
   setBounds(b);
@@ -94,7 +106,7 @@ void UIScrollView::handlePan(const Pan& pan) {
   switch (pan.state()) {
     case UIGestureRecognizerStateBegan:
       syncMotionBounds();
-      pendingWheelSteps_ = 0;
+      pendingMoves_.clear();
       motion_.beginDrag(now);
       // The content follows the finger from here: the slop it took to begin is not a jump.
       pan_->setTranslation(CGPointZero, this);
@@ -117,39 +129,84 @@ void UIScrollView::handlePan(const Pan& pan) {
   }
 }
 
-void UIScrollView::touchDown(double now) {
-  // Only coasting stops: a page snap or a spring back past an end finishes what it started.
-  touchStoppedCoasting_ = motion_.phase() == platform::ScrollMotion::Phase::decelerating;
-  if (!touchStoppedCoasting_)
+void UIScrollView::moveAtNextTick(std::function<void(double now)> move) {
+  // Content a finger holds ignores the wheel and the keys.
+  if (isDragging())
     return;
-  motion_.setOffset(motion_.offsetAt(now));
-  followMotion();
+  pendingMoves_.push_back(std::move(move));
+  setNeedsDisplay();  // asks the host for the frame whose tick makes the move
 }
 
-bool UIScrollView::scrollWheel(CGFloat steps) {
+bool UIScrollView::scrollWheel(CGFloat steps, bool continuous) {
   syncMotionBounds();
-  // Content that cannot move leaves the steps to a scrolling view further out; content a finger
-  // holds ignores them.
+  // Content that cannot move leaves the steps to a scrolling view further out.
   if (!(motion_.maxOffset() > 0))
-    return UIView::scrollWheel(steps);
-  if (!isDragging())
-    pendingWheelSteps_ += steps;
-  setNeedsDisplay();  // asks the host for the frame whose tick turns the steps into motion
+    return UIView::scrollWheel(steps, continuous);
+  moveAtNextTick([this, steps, continuous](double now) {
+    if (continuous)
+      motion_.continuousWheel(steps, now);
+    else
+      motion_.wheel(steps, now);
+  });
   return true;
 }
 
-bool UIScrollView::tickAnimations(double now, bool& stillMoving) {
+bool UIScrollView::keyPressed(const UIKey& key) {
+  if (UIView::keyPressed(key))
+    return true;
+  syncMotionBounds();
+  if (!(motion_.maxOffset() > 0))
+    return false;
+  const bool shift = (key.modifierFlags & UIKeyModifierShift) != 0;
+  int steps = 0;  // an arrow's step
+  int pages = 0;  // a page key's screenful
+  switch (key.keyCode) {
+    case UIKeyboardHIDUsageKeyboardDownArrow:
+      steps = 1;
+      break;
+    case UIKeyboardHIDUsageKeyboardUpArrow:
+      steps = -1;
+      break;
+    case UIKeyboardHIDUsageKeyboardPageDown:
+      pages = 1;
+      break;
+    case UIKeyboardHIDUsageKeyboardPageUp:
+      pages = -1;
+      break;
+    case UIKeyboardHIDUsageKeyboardSpacebar:
+      pages = shift ? -1 : 1;
+      break;
+    default:
+      return false;
+  }
+  moveAtNextTick([this, steps, pages](double now) {
+    if (motion_.pagingEnabled()) {
+      motion_.wheel(steps + pages, now);
+      return;
+    }
+    // A screenful keeps one step of the old screen in view, for the eye to follow.
+    const CGFloat screenful =
+        std::max(CGRectGetHeight(bounds()) - motion_.stepDistance(), motion_.stepDistance());
+    motion_.scrollBy(steps * motion_.stepDistance() + pages * screenful, now);
+  });
+  return true;
+}
+
+bool UIScrollView::tickAnimations(double now, double& nextChange) {
   bool changed = false;
-  if (pendingWheelSteps_ != 0) {
+  if (!pendingMoves_.empty()) {
     syncMotionBounds();
-    motion_.wheel(pendingWheelSteps_, now);
-    pendingWheelSteps_ = 0;
+    const auto moves = std::move(pendingMoves_);
+    pendingMoves_.clear();
+    for (const auto& move : moves)
+      move(now);
     changed = true;
   }
   if (motion_.tick(now))
     changed = true;
   if (changed)
     followMotion();
-  stillMoving = stillMoving || isDecelerating();
-  return UIView::tickAnimations(now, stillMoving) || changed;
+  if (isDecelerating())
+    nextChange = std::min(nextChange, now);
+  return UIView::tickAnimations(now, nextChange) || changed;
 }

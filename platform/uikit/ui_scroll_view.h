@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "platform/scroll/scroll_motion.h"
 #include "platform/uikit/ui_pan_gesture_recognizer.h"
@@ -28,30 +30,38 @@ class UIScrollView : public UIView {
   void setPagingEnabled(bool enabled) { motion_.setPagingEnabled(enabled); }
 
   bool isDragging() const { return motion_.phase() == platform::ScrollMotion::Phase::dragging; }
+  // Whether the touch now down stopped the content coasting: that touch only stops it, as on
+  // the phone, and a tap with it chooses nothing.
+  bool touchStoppedMotion() const { return touchStoppedMotion_; }
   bool isDecelerating() const;
   const std::shared_ptr<UIPanGestureRecognizer>& panGestureRecognizer() const { return pan_; }
 
-  bool scrollWheel(CGFloat steps) override;
-  // A finger coming down on coasting content stops it where it is, as on the phone.
-  void touchDown(double now);
-  bool tickAnimations(double now, bool& stillMoving) override;
+  // How far one wheel notch or arrow key moves the content when paging is off (points).
+  CGFloat stepDistance() const;
+  void setStepDistance(CGFloat distance) { motion_.setStepDistance(distance); }
 
- protected:
-  // Whether the touch that came down last stopped coasting content: such a touch only holds
-  // the content, it does not choose what lies under it.
-  bool touchStoppedCoasting() const { return touchStoppedCoasting_; }
+  bool scrollWheel(CGFloat steps, bool continuous = false) override;
+  // Down, Page Down and Space move on (a page when paging, else a step or a screenful), Up and
+  // Page Up back, as a scroll view answers a hardware keyboard. A scroll view in front of this
+  // one, inside it, answers first.
+  bool keyPressed(const UIKey& key) override;
+  bool tickAnimations(double now, double& nextChange) override;
 
  private:
   class Pan;
   void handlePan(const Pan& pan);
   void syncMotionBounds();
+  // A finger comes down on the content at `time`.
+  void catchOnTouch(double time);
   // Moves the bounds to where the motion has the offset; what shows is laid out again.
   void followMotion();
 
   CGSize contentSize_ = CGSizeZero;
   platform::ScrollMotion motion_;
   std::shared_ptr<UIPanGestureRecognizer> pan_;
-  // Wheel steps wait for the next tick, which hands in the time their snap starts at.
-  CGFloat pendingWheelSteps_ = 0;
-  bool touchStoppedCoasting_ = false;
+  // Moves the content is asked for (wheel, keys), done by the next tick, which hands in the time
+  // a snap starts at.
+  void moveAtNextTick(std::function<void(double now)> move);
+  std::vector<std::function<void(double now)>> pendingMoves_;
+  bool touchStoppedMotion_ = false;
 };

@@ -1,6 +1,7 @@
 #include "platform/uikit/ui_table_view.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <utility>
 
@@ -8,6 +9,9 @@
 #include "platform/uikit/ui_touch.h"
 
 namespace {
+
+// How far a finger may wander and still tap, in points.
+constexpr CGFloat tapSlop = 10;
 
 NSIndexPath indexPathOfRow(std::size_t row) {
   return NSIndexPath::indexPathForRow(static_cast<long>(row), 0);
@@ -21,7 +25,10 @@ CGFloat UITableViewDelegate::heightForRowAtIndexPath(UITableView& tableView, con
 
 UITableView::UITableView() : UITableView(CGRectZero) {}
 
-UITableView::UITableView(const CGRect& frame) : UIScrollView(frame) {}
+// A wheel notch or an arrow key moves a table by one row of its usual height.
+UITableView::UITableView(const CGRect& frame) : UIScrollView(frame) {
+  setStepDistance(rowHeight_);
+}
 
 void UITableView::setDataSource(std::weak_ptr<UITableViewDataSource> dataSource) {
   dataSource_ = std::move(dataSource);
@@ -35,6 +42,7 @@ void UITableView::setDelegate(std::weak_ptr<UITableViewDelegate> delegate) {
 
 void UITableView::setRowHeight(CGFloat height) {
   rowHeight_ = height;
+  setStepDistance(height);
   needsHeights_ = true;
   setNeedsLayout();
 }
@@ -189,9 +197,19 @@ void UITableView::select(const NSIndexPath& indexPath) {
 }
 
 // Touches on a row reach the table through the cell's responder chain; a drag that scrolls
-// cancels them, so only a tap selects.
+// cancels them, a touch that wanders past the slop in any direction is no tap, and a touch that
+// stopped the list coasting only stopped it. So only a tap selects.
 void UITableView::touchesBegan(const UITouchSet& touches, UIEvent*) {
-  touchedRow_ = indexPathForRowAtPoint((*touches.begin())->locationInView(this));
+  const UITouch& touch = **touches.begin();
+  touchStart_ = touch.locationInView(nullptr);
+  touchedRow_ =
+      touchStoppedMotion() ? std::nullopt : indexPathForRowAtPoint(touch.locationInView(this));
+}
+
+void UITableView::touchesMoved(const UITouchSet& touches, UIEvent*) {
+  const CGPoint location = (*touches.begin())->locationInView(nullptr);
+  if (std::hypot(location.x - touchStart_.x, location.y - touchStart_.y) > tapSlop)
+    touchedRow_.reset();
 }
 
 void UITableView::touchesEnded(const UITouchSet& touches, UIEvent*) {

@@ -40,7 +40,8 @@ class UITableViewDelegate {
 // source) when any part of it comes into view, and the cells of rows that scrolled out wait
 // under their reuse identifiers to show the rows that come in, so a table holds about a
 // screenful of cells however long it is. A tap on a row selects it and tells the delegate; the
-// row stays selected.
+// row stays selected. Only a tap: a touch that moves, sideways too, or that stops the list
+// coasting, selects nothing.
 class UITableView : public UIScrollView {
  public:
   using CellFactory = std::function<std::shared_ptr<UITableViewCell>()>;
@@ -54,7 +55,8 @@ class UITableView : public UIScrollView {
   std::shared_ptr<UITableViewDelegate> delegate() const { return delegate_.lock(); }
   void setDelegate(std::weak_ptr<UITableViewDelegate> delegate);
 
-  // The height of rows whose delegate does not give one.
+  // The height of rows whose delegate does not give one; also how far a wheel notch or an arrow
+  // key moves the table.
   CGFloat rowHeight() const { return rowHeight_; }
   void setRowHeight(CGFloat height);
 
@@ -82,6 +84,7 @@ class UITableView : public UIScrollView {
 
   void layoutSubviews() override;
   void touchesBegan(const UITouchSet& touches, UIEvent* event) override;
+  void touchesMoved(const UITouchSet& touches, UIEvent* event) override;
   void touchesEnded(const UITouchSet& touches, UIEvent* event) override;
   void touchesCancelled(const UITouchSet& touches, UIEvent* event) override;
 
@@ -105,5 +108,7 @@ class UITableView : public UIScrollView {
   bool reportedMissingCell_ = false;  // once per reload, not once per frame
   CGSize laidOutSize_ = CGSizeZero;
   std::optional<NSIndexPath> selected_;
+  // The row a touch came down on, while it may still be a tap, and where it came down.
   std::optional<NSIndexPath> touchedRow_;
+  CGPoint touchStart_ = CGPointZero;
 };

@@ -71,6 +71,7 @@ CGRect UIView::presentationFrame() const {
 }
 
 void UIView::setFrame(const CGRect& frame) {
+  // Setting the frame it has changes nothing, and marks nothing for drawing.
   setCenter(CGPointMake(CGRectGetMidX(frame), CGRectGetMidY(frame)));
   CGRect bounds = bounds_.model();
   bounds.size = CGSizeMake(CGRectGetWidth(frame), CGRectGetHeight(frame));
@@ -78,6 +79,8 @@ void UIView::setFrame(const CGRect& frame) {
 }
 
 void UIView::setBounds(const CGRect& bounds) {
+  if (bounds == bounds_.model() && !bounds_.isMoving())
+    return;
   const CGSize oldSize = bounds_.model().size;
   bounds_.set(bounds);
   if (!(oldSize == bounds.size)) {
@@ -88,6 +91,8 @@ void UIView::setBounds(const CGRect& bounds) {
 }
 
 void UIView::setCenter(const CGPoint& center) {
+  if (center == center_.model() && !center_.isMoving())
+    return;
   center_.set(center);
   setNeedsDisplay();
 }
@@ -410,8 +415,20 @@ bool UIView::gestureRecognizerShouldBegin(UIGestureRecognizer&) {
   return true;
 }
 
-bool UIView::scrollWheel(CGFloat steps) {
-  return superview_ != nullptr && superview_->scrollWheel(steps);
+bool UIView::scrollWheel(CGFloat steps, bool continuous) {
+  return superview_ != nullptr && superview_->scrollWheel(steps, continuous);
+}
+
+bool UIView::keyPressed(const UIKey& key) {
+  const auto subviews = subviews_;  // an answer may change the tree
+  for (auto it = subviews.rbegin(); it != subviews.rend(); ++it) {
+    UIView& subview = **it;
+    if (subview.hidden_ || !subview.userInteractionEnabled_ || subview.alpha_.model() <= 0.01)
+      continue;
+    if (subview.keyPressed(key))
+      return true;
+  }
+  return false;
 }
 
 // --- Animations ---------------------------------------------------------------------------------
@@ -437,15 +454,15 @@ void UIView::animateWithDuration(double duration, double delay, UIViewAnimationO
   transaction->run(animations ? animations : [] {});
 }
 
-bool UIView::tickAnimations(double now, bool& stillMoving) {
+bool UIView::tickAnimations(double now, double& nextChange) {
   bool changed = center_.tick(now);
   changed = bounds_.tick(now) || changed;
   changed = alpha_.tick(now) || changed;
   changed = transform_.tick(now) || changed;
-  stillMoving = stillMoving || center_.isMoving() || bounds_.isMoving() || alpha_.isMoving() ||
-                transform_.isMoving();
+  nextChange = std::min({nextChange, center_.nextChangeTime(now), bounds_.nextChangeTime(now),
+                         alpha_.nextChangeTime(now), transform_.nextChangeTime(now)});
   for (const auto& subview : subviews_)
-    changed = subview->tickAnimations(now, stillMoving) || changed;
+    changed = subview->tickAnimations(now, nextChange) || changed;
   return changed;
 }
 

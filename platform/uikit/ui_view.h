@@ -12,6 +12,7 @@
 #include "platform/uikit/animation.h"
 #include "platform/uikit/ca_layer.h"
 #include "platform/uikit/ui_color.h"
+#include "platform/uikit/ui_key.h"
 #include "platform/uikit/ui_responder.h"
 
 class UIWindow;
@@ -143,9 +144,15 @@ class UIView : public UIResponder {
   // Asked before a recogniser tracking a touch on this view recognises; false makes it fail.
   virtual bool gestureRecognizerShouldBegin(UIGestureRecognizer& recognizer);
 
-  // Scroll-wheel steps (positive: content moves up) under the pointer. A view that scrolls
-  // handles them; others pass them to their superview. Returns whether a view took them.
-  virtual bool scrollWheel(CGFloat steps);
+  // Scroll-wheel steps (positive: content moves up) under the pointer: whole notches of a wheel,
+  // or the small fractions a touchpad sends, `continuous`. A view that scrolls handles them;
+  // others pass them to their superview. Returns whether a view took them.
+  virtual bool scrollWheel(CGFloat steps, bool continuous = false);
+
+  // A key of a hardware keyboard, offered to the visible, interactive subtree front to back:
+  // the first view that answers it (a scroll view for its paging and arrow keys) takes it.
+  // Returns whether one did.
+  virtual bool keyPressed(const UIKey& key);
 
   UIResponder* nextResponder() const override;
 
@@ -159,9 +166,10 @@ class UIView : public UIResponder {
                                   std::function<void(bool finished)> completion);
 
   // Platform: moves the presentation values of this subtree to `now`. Returns whether anything
-  // drawn changed; `stillMoving` becomes true if some value has not arrived yet. Views with a
-  // motion of their own (a scroll view coasting) move it here too.
-  virtual bool tickAnimations(double now, bool& stillMoving);
+  // drawn changed. `nextChange` is lowered to when something next moves: `now` while a value is
+  // on its way (the next frame), the start of a delayed animation, and left alone when all rest.
+  // Views with a motion of their own (a scroll view coasting) move it here too.
+  virtual bool tickAnimations(double now, double& nextChange);
   // Ends the running animations of this view and its subviews where their model values are;
   // their completions get finished == false. A view that leaves its window does this.
   void endAnimations();

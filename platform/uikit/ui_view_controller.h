@@ -67,6 +67,9 @@ class UIViewController : public UIResponder {
   virtual void viewDidDisappear(bool /*animated*/) {}
 
   virtual UIStatusBarStyle preferredStatusBarStyle() const { return UIStatusBarStyleDefault; }
+  // The "escape" gesture (Escape, Alt+Left on a keyboard): a controller that can leave does what
+  // its back control does and returns true. By default nothing leaves.
+  virtual bool accessibilityPerformEscape() { return false; }
   // The child whose preferred style the status bar follows instead of this controller's.
   virtual UIViewController* childViewControllerForStatusBarStyle() const { return nullptr; }
   // Makes the window read the status-bar style again.

@@ -80,10 +80,10 @@ void UIWindow::setStatusBarTime(std::string text) {
 }
 
 void UIWindow::tick(double now) {
-  bool moving = false;
-  if (tickAnimations(now, moving))
+  double next = kNever;
+  if (tickAnimations(now, next))
     markNeedsDisplay();
-  animating_ = moving;
+  nextAnimationTime_ = next;
 }
 
 void UIWindow::draw(platform::Canvas& canvas) {
@@ -129,7 +129,29 @@ void UIWindow::sendTouch(long touchId, UITouchPhase phase, const CGPoint& locati
   dispatcher_.dispatch(touchId, phase, location, timestamp);
 }
 
-bool UIWindow::sendScrollWheel(const CGPoint& location, CGFloat steps) {
+bool UIWindow::sendScrollWheel(const CGPoint& location, CGFloat steps, bool continuous) {
   UIView* view = isHidden() ? nullptr : hitTest(location, nullptr);
-  return view != nullptr && view->scrollWheel(steps);
+  return view != nullptr && view->scrollWheel(steps, continuous);
+}
+
+bool UIWindow::sendKey(const UIKey& key) {
+  if (isHidden())
+    return false;
+  // Only what is in front answers: an alert or a presented screen keeps keys from the screens
+  // behind it.
+  std::shared_ptr<UIView> front;
+  for (auto it = subviews().rbegin(); it != subviews().rend() && !front; ++it) {
+    if (!(*it)->isHidden() && (*it)->alpha() > 0.01)
+      front = *it;
+  }
+  if (!front || !front->isUserInteractionEnabled())
+    return false;
+  const bool escape = key.keyCode == UIKeyboardHIDUsageKeyboardEscape ||
+                      (key.keyCode == UIKeyboardHIDUsageKeyboardLeftArrow &&
+                       (key.modifierFlags & UIKeyModifierAlternate) != 0);
+  if (escape) {
+    const bool rootInFront = root_ && root_->isViewLoaded() && root_->view() == front;
+    return rootInFront && root_->accessibilityPerformEscape();
+  }
+  return front->keyPressed(key);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -51,7 +52,10 @@ class UIWindow : public UIView {
   // --- Host interface -------------------------------------------------------------------------
   // Moves animations to `now` (seconds on the run loop's clock).
   void tick(double now);
-  bool isAnimating() const { return animating_; }
+  bool isAnimating() const { return nextAnimationTime_ < kNever; }
+  // When the last tick found that something moves next: its own time while something moves (a
+  // frame is wanted), the start of a delayed animation, infinity when everything rests.
+  double nextAnimationTime() const { return nextAnimationTime_; }
   // Whether something changed since the last draw.
   bool needsDisplay() const { return needsDisplay_; }
   void markNeedsDisplay() { needsDisplay_ = true; }
@@ -59,7 +63,13 @@ class UIWindow : public UIView {
   void draw(platform::Canvas& canvas);
   void sendTouch(long touchId, UITouchPhase phase, const CGPoint& location, double timestamp);
   // A wheel step at `location`: offered to the view under it and then up its superviews.
-  bool sendScrollWheel(const CGPoint& location, CGFloat steps);
+  // `continuous`: a touchpad's fraction of a step.
+  bool sendScrollWheel(const CGPoint& location, CGFloat steps, bool continuous = false);
+  // A key of a hardware keyboard, for what is in front: Escape and Alt+Left are the escape
+  // gesture of the root controller (its back control) when nothing is presented over it; other
+  // keys go to the front-most view's subtree (a scroll view pages or scrolls). Returns whether
+  // something took the key.
+  bool sendKey(const UIKey& key);
 
  private:
   void drawStatusBar(platform::Canvas& canvas) const;
@@ -72,5 +82,6 @@ class UIWindow : public UIView {
   platform::TouchDispatcher dispatcher_{*this};
   bool key_ = false;
   bool needsDisplay_ = true;
-  bool animating_ = false;
+  static constexpr double kNever = std::numeric_limits<double>::infinity();
+  double nextAnimationTime_ = kNever;
 };

@@ -20,9 +20,12 @@ namespace {
 
 constexpr UIViewAutoresizing kFill =
     UIViewAutoresizingFlexibleWidth | UIViewAutoresizingFlexibleHeight;
-// The quote keeps clear of the screen's sides, and of the navigation bar above it; the same
-// room below keeps it in the middle of the page.
+// The quote keeps clear of the screen's sides, of the navigation bar above it and of the
+// reader's bar of controls below it, and is centred in what shows of the page between them.
 constexpr CGFloat kQuoteSideMargin = 24;
+constexpr CGFloat kQuoteEndMargin = 16;
+// Lines of a quote stay apart in every theme face, tight ones included.
+constexpr double kQuoteLineHeight = 1.25;
 // The share panel, out of sight below the screen until it is asked for: its hidden constant
 // puts its top below the screen's bottom on every screen, as the panel is less high than that.
 constexpr CGFloat kSharePanelHeight = 150;
@@ -37,6 +40,12 @@ constexpr CGFloat kBarMargin = 16;
 // Room kept free at the bottom of screens with a home indicator.
 constexpr CGFloat kTallScreen = 812;
 constexpr CGFloat kHomeIndicatorRoom = 24;
+
+// How much of the page's bottom the reader's bar of controls takes, with its margins.
+CGFloat readerBarRoom() {
+  const CGFloat height = CGRectGetHeight(UIScreen::mainScreen()->bounds());
+  return kBarMargin + kBarButtonHeight + (height >= kTallScreen ? kHomeIndicatorRoom : 0);
+}
 
 // A control of the reader's bar: its icon and word side by side on a dark pill that keeps them
 // readable over every background.
@@ -118,8 +127,8 @@ std::shared_ptr<UITableViewCell> makeMsgCell() {
   auto cell = std::make_shared<MsgCell>(UITableViewCellStyleDefault, "MsgCell");
   cell->setSelectionStyle(UITableViewCellSelectionStyleNone);
   const CGFloat barBottom = UIWindow::statusBarHeight() + UINavigationBar::height;
-  cell->setLayoutMargins(
-      UIEdgeInsetsMake(barBottom, kQuoteSideMargin, barBottom, kQuoteSideMargin));
+  cell->setLayoutMargins(UIEdgeInsetsMake(barBottom + kQuoteEndMargin, kQuoteSideMargin,
+                                          readerBarRoom() + kQuoteEndMargin, kQuoteSideMargin));
   const auto& label = cell->textLabel();
   label->setTextColor(UIColor::whiteColor());
   label->setTextAlignment(NSTextAlignmentCenter);
@@ -127,6 +136,7 @@ std::shared_ptr<UITableViewCell> makeMsgCell() {
   // A quote too long for the page shrinks, down to half its size, rather than being cut.
   label->setAdjustsFontSizeToFitWidth(true);
   label->setMinimumScaleFactor(0.5);
+  label->setMinimumLineHeightMultiple(kQuoteLineHeight);
   label->setAccessibilityIdentifier("quoteText");
   return cell;
 }
@@ -160,8 +170,7 @@ std::shared_ptr<UIView> buildReader(QuotesViewController& reader) {
   reader.setMsgTable(table);
 
   const auto shared = std::static_pointer_cast<QuotesViewController>(reader.shared_from_this());
-  const CGFloat barY = CGRectGetHeight(bounds) - kBarMargin - kBarButtonHeight -
-                       (CGRectGetHeight(bounds) >= kTallScreen ? kHomeIndicatorRoom : 0);
+  const CGFloat barY = CGRectGetHeight(bounds) - readerBarRoom();
   auto back = std::make_shared<BarButton>("backIcon", "Back", "readerBack");
   back->setFrame(CGRectMake(kBarMargin, barY, kBarButtonWidth - 10, kBarButtonHeight));
   back->setAutoresizingMask(UIViewAutoresizingFlexibleTopMargin);

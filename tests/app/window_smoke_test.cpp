@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <cairo.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -59,15 +60,25 @@ TEST(AppWindow, OpensOnTheHomeScreen) {
   EXPECT_EQ(host->run(), 0);
   ASSERT_TRUE(saved);
 
+  // 375 x 812 points at scale 2 is taller than the test display: the window opens smaller, whole,
+  // and draws at its own density.
+  const double scale = host->drawingScale();
+  EXPECT_LT(scale, 2);
+  SDL_Rect usable{};
+  ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &usable), 0);
+  EXPECT_LE(host->windowRect().height, usable.h);
   cairo_surface_t* png = cairo_image_surface_create_from_png(shot.c_str());
   ASSERT_EQ(cairo_surface_status(png), CAIRO_STATUS_SUCCESS);
-  EXPECT_EQ(cairo_image_surface_get_width(png), 750);
-  EXPECT_EQ(cairo_image_surface_get_height(png), 1624);
+  EXPECT_NEAR(cairo_image_surface_get_width(png), 375 * scale, 1);
+  EXPECT_NEAR(cairo_image_surface_get_height(png), 812 * scale, 2);
+  const auto at = [&](double x, double y) {
+    return pixelOf(png, static_cast<int>(x * scale), static_cast<int>(y * scale));
+  };
   // Get Started: a white pill 190 points above the bottom, 260 wide.
-  const Rgb button = pixelOf(png, 2 * 187 + 60, 2 * (812 - 190 + 28));
+  const Rgb button = at(187 + 30, 812 - 190 + 28);
   EXPECT_GT(button.red + button.green + button.blue, 3 * 240) << "the Get Started button";
   // The background picture, not an empty black view.
-  const Rgb background = pixelOf(png, 2 * 20, 2 * 400);
+  const Rgb background = at(20, 400);
   EXPECT_GT(background.red + background.green + background.blue, 60) << "the home background";
   cairo_surface_destroy(png);
   std::filesystem::remove(shot);

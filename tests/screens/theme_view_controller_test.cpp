@@ -15,10 +15,10 @@
 #include "platform/foundation/run_loop.h"
 #include "platform/host/headless_host.h"
 #include "platform/host/window_drawing.h"
+#include "platform/uikit/ns_layout_constraint.h"
 #include "platform/uikit/ui_font.h"
 #include "platform/uikit/ui_image.h"
 #include "platform/uikit/ui_image_view.h"
-#include "platform/uikit/ns_layout_constraint.h"
 #include "platform/uikit/ui_label.h"
 #include "platform/uikit/ui_window.h"
 #include "screens/quotes_view_controller.h"
@@ -60,6 +60,8 @@ class ReferencePage {
     label->setNumberOfLines(0);
     label->setAdjustsFontSizeToFitWidth(true);
     label->setMinimumScaleFactor(0.5);
+    // The reader keeps a quote's lines apart in tight faces: the reference does the same.
+    label->setMinimumLineHeightMultiple(shown.minimumLineHeightMultiple());
     window_->addSubview(label);
     surface_ = platform::createWindowSurface(*window_, 1);
     platform::drawWindow(*window_, surface_, 1);

@@ -1,5 +1,6 @@
 #include "tests/support/xvfb_display.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -42,6 +43,14 @@ XvfbDisplay::XvfbDisplay() {
   server_ = fork();
   if (server_ == 0) {
     close(pipeFds[0]);
+    // Not the test's output: a server outliving a crashed test would keep the test runner
+    // waiting for that output to end.
+    const int quiet = open("/dev/null", O_WRONLY);
+    if (quiet >= 0) {
+      dup2(quiet, STDOUT_FILENO);
+      dup2(quiet, STDERR_FILENO);
+      close(quiet);
+    }
     // Xvfb picks a free display number itself and writes it to the descriptor.
     const std::string fd = std::to_string(pipeFds[1]);
     execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten",

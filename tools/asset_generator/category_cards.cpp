@@ -15,6 +15,9 @@ constexpr double kPi = std::numbers::pi;
 constexpr double kCardWidth = 355;
 constexpr double kCardHeight = 150;
 constexpr double kCornerRadius = 18;
+constexpr double kTitleLeft = 24;
+constexpr double kTitleWidth = 190;
+constexpr double kTitleRight = kTitleLeft + kTitleWidth;
 
 // Motifs are drawn white into a box from -1 to 1 around the origin.
 using Motif = void (*)(cairo_t*);
@@ -238,11 +241,19 @@ void drawCard(cairo_t* cr, const Category& category) {
   roundedRectangle(cr, kCardWidth, kCardHeight, kCornerRadius);
   cairo_clip(cr);
   cairo_pattern_t* gradient = cairo_pattern_create_linear(0, 0, kCardWidth, kCardHeight);
-  addStop(gradient, 0, hsl(category.hue - 12, category.saturation, 0.52));
-  addStop(gradient, 1, hsl(category.hue + 18, category.saturation, 0.30));
+  addStop(gradient, 0, hsl(category.hue - 12, category.saturation, 0.44));
+  addStop(gradient, 1, hsl(category.hue + 18, category.saturation, 0.26));
   cairo_set_source(cr, gradient);
   cairo_paint(cr);
   cairo_pattern_destroy(gradient);
+  // A shade behind the title, so that white reads at 3:1 or more over the lightest hues.
+  cairo_pattern_t* shade = cairo_pattern_create_linear(0, 0, kTitleRight + 30, 0);
+  addStop(shade, 0, Colour{0, 0, 0}, 0.35);
+  addStop(shade, 0.75, Colour{0, 0, 0}, 0.25);
+  addStop(shade, 1, Colour{0, 0, 0}, 0);
+  cairo_set_source(cr, shade);
+  cairo_paint(cr);
+  cairo_pattern_destroy(shade);
 
   // A large faint copy of the motif for texture, the clear one beside the title.
   drawMotif(cr, category.motif, kCardWidth * 0.9, kCardHeight * 0.82, 230, 0.08);
@@ -256,10 +267,10 @@ void drawCard(cairo_t* cr, const Category& category) {
   drawMotif(cr, category.motif, 272, 75, 84, 0.95);
 
   const Colour shadow = hsl(category.hue, category.saturation, 0.15);
-  drawText(cr, category.title, "League Spartan Bold", 32, 25.5, 76.5, 190, Alignment::left, shadow,
-           0.35);
-  drawText(cr, category.title, "League Spartan Bold", 32, 24, 75, 190, Alignment::left,
-           Colour{1, 1, 1});
+  drawText(cr, category.title, "League Spartan Bold", 32, kTitleLeft + 1.5, 76.5, kTitleWidth,
+           Alignment::left, shadow, 0.35);
+  drawText(cr, category.title, "League Spartan Bold", 32, kTitleLeft, 75, kTitleWidth,
+           Alignment::left, Colour{1, 1, 1});
 }
 
 }  // namespace

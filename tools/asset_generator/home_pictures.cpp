@@ -57,7 +57,8 @@ void drawMoreApps(cairo_t* cr) {
   cairo_arc(cr, kWidth - kRadius, kRadius, kRadius - 1, -kPi / 2, kPi / 2);
   cairo_arc(cr, kRadius, kRadius, kRadius - 1, kPi / 2, 3 * kPi / 2);
   cairo_close_path(cr);
-  cairo_set_source_rgba(cr, 1, 1, 1, 0.18);
+  // A dark fill: the white label reads over the light glow at the bottom of the home picture.
+  setSource(cr, kDusk, 0.8);
   cairo_fill_preserve(cr);
   cairo_set_source_rgba(cr, 1, 1, 1, 0.9);
   cairo_set_line_width(cr, 2);

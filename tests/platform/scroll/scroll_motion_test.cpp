@@ -297,5 +297,52 @@ TEST(ScrollMotionTest, WheelStepMovesAFixedDistanceClampedToTheContent) {
   EXPECT_EQ(motion.phase(), ScrollMotion::Phase::resting);
 }
 
+// A touchpad sends a swipe as many fractions of a step. One swipe turns one page, however far it
+// goes; a pause or a change of direction starts the next; a brush that moves less than half a
+// step turns nothing.
+TEST_F(PagedMotionTest, OneContinuousGestureTurnsAtMostOnePage) {
+  motion.setOffset(0);
+  double t = now;
+  for (int event = 0; event < 30; ++event, t += 0.01)
+    motion.continuousWheel(0.1, t);  // three steps' worth in 0.3 s
+  t = settle(motion, t);
+  EXPECT_EQ(motion.offset(), page);
+
+  t += ScrollMotion::wheelGesturePause + 0.1;
+  for (int event = 0; event < 4; ++event, t += 0.01)
+    motion.continuousWheel(0.1, t);
+  t = settle(motion, t);
+  EXPECT_EQ(motion.offset(), page) << "less than half a step";
+
+  t += ScrollMotion::wheelGesturePause + 0.1;
+  for (int event = 0; event < 10; ++event, t += 0.01)
+    motion.continuousWheel(0.1, t);
+  for (int event = 0; event < 10; ++event, t += 0.01)
+    motion.continuousWheel(-0.1, t);  // back without a pause: a gesture of its own
+  t = settle(motion, t);
+  EXPECT_EQ(motion.offset(), page);
+}
+
+TEST(ScrollMotionTest, ContinuousWheelFollowsAtOnceAndATouchStopsCoasting) {
+  ScrollMotion motion;
+  motion.setBounds(2000, page);
+  motion.setStepDistance(160);
+  motion.continuousWheel(0.25, 0);
+  EXPECT_EQ(motion.offset(), 40);
+  motion.wheel(1, 0);
+  EXPECT_EQ(motion.offset(), 200) << "a notch moves the step distance";
+
+  motion.beginDrag(1);
+  motion.dragTo(-100);
+  motion.release(-2000, 1.1);
+  ASSERT_EQ(motion.phase(), ScrollMotion::Phase::decelerating);
+  const CGFloat coasting = motion.offsetAt(1.2);
+  EXPECT_TRUE(motion.catchCoasting(1.2));
+  EXPECT_EQ(motion.phase(), ScrollMotion::Phase::resting);
+  EXPECT_EQ(motion.offset(), coasting);
+  EXPECT_FALSE(motion.tick(2));
+  EXPECT_FALSE(motion.catchCoasting(2)) << "nothing to stop";
+}
+
 }  // namespace
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <future>
 #include <memory>
@@ -46,6 +47,20 @@ TEST(ATTrackingManager, AnswersTheSettingOnAThreadOfItsOwn) {
     EXPECT_EQ(answer->status, status);
     EXPECT_NE(answer->thread, std::this_thread::get_id());
   }
+}
+
+// The process waits for every answer before it exits: a slow completion is complete afterwards.
+TEST(ATTrackingManager, FinishingWaitsForEveryAnswerToBeWrittenWhole) {
+  auto written = std::make_shared<std::atomic<int>>(0);
+  for (int request = 0; request < 3; ++request) {
+    ATTrackingManager::requestTrackingAuthorizationWithCompletionHandler([written](Status) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      ++*written;
+    });
+  }
+  platform::finishTrackingAnswers();
+  EXPECT_EQ(written->load(), 3);
+  platform::finishTrackingAnswers();  // nothing left to wait for
 }
 
 }  // namespace

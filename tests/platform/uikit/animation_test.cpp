@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "platform/uikit/ui_view.h"
@@ -128,6 +129,49 @@ TEST_F(Animation, FramesAreDrawnOnlyWhileSomethingMoves) {
   EXPECT_LE(during, 32);
   fixture.host.advance(1.0);
   EXPECT_EQ(fixture.host.framesDrawn() - before, during);
+}
+
+// A host sleeps until a delayed animation starts: the window names the start while nothing moves,
+// and asks for every frame once it does.
+TEST_F(Animation, TheWindowNamesWhenADelayedAnimationStartsAndNothingIsDrawnBefore) {
+  fixture.host.advance(0.1);
+  const double start = fixture.clock->now();
+  UIView::animateWithDuration(
+      0.5, 2.5, 0, [&] { box->setAlpha(0); }, nullptr);
+  frameAt(start);
+  EXPECT_TRUE(fixture.window->isAnimating());
+  EXPECT_DOUBLE_EQ(fixture.window->nextAnimationTime(), start + 2.5);
+  const int drawn = fixture.host.framesDrawn();
+  frameAt(start + 1);
+  frameAt(start + 2);
+  EXPECT_EQ(fixture.host.framesDrawn(), drawn) << "nothing changes while the delay runs";
+  EXPECT_DOUBLE_EQ(fixture.window->nextAnimationTime(), start + 2.5);
+  frameAt(start + 2.6);
+  EXPECT_DOUBLE_EQ(fixture.window->nextAnimationTime(), start + 2.6) << "moving: every frame";
+  frameAt(start + 3.0);
+  EXPECT_FALSE(fixture.window->isAnimating());
+}
+
+// Setting a geometry to the value it has is no change: nothing is marked for drawing, so a
+// layout that places its subviews where they are does not keep the window drawing.
+TEST_F(Animation, SettingTheGeometryAViewHasMarksNothing) {
+  fixture.host.advance(0.1);
+  ASSERT_FALSE(fixture.window->needsDisplay());
+  const struct {
+    const char* what;
+    std::function<void()> set;
+  } cases[] = {
+      {"frame", [&] { box->setFrame(box->frame()); }},
+      {"center", [&] { box->setCenter(box->center()); }},
+      {"bounds", [&] { box->setBounds(box->bounds()); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.set();
+    EXPECT_FALSE(fixture.window->needsDisplay());
+  }
+  box->setFrame(CGRectMake(1, 100, 100, 100));
+  EXPECT_TRUE(fixture.window->needsDisplay()) << "a real change still marks";
 }
 
 }  // namespace

@@ -130,6 +130,37 @@ TEST(BundleAssets, EveryThemeBackgroundKeepsWhiteTextReadableInItsCentralBand) {
   }
 }
 
+// A card's white title (one or two lines on the card's left) reads at 3:1 or more: every pixel
+// of the rows just above and below the title, across its width, is dark enough for that.
+TEST(BundleAssets, EveryCategoryCardTitleReadsAtThreeToOne) {
+  for (const char* card : {"dreams", "friendship", "funny", "good-morning", "good-night",
+                           "hard-work", "heart-broken", "karma", "love", "motivation", "success"}) {
+    for (const int scale : {1, 2}) {
+      SCOPED_TRACE(std::string(card) + " @" + std::to_string(scale) + "x");
+      const auto surface = load(card, scale);
+      ASSERT_NE(surface, nullptr);
+      const auto lightestInRow = [&](int y) {
+        double lightest = 0;
+        for (int x = 24 * scale; x < 214 * scale; ++x)
+          lightest = std::max(lightest, relativeLuminance(pixelAt(surface.get(), x, y)));
+        return lightest;
+      };
+      // The title's rows: those with white in them.
+      int top = -1, bottom = -1;
+      for (int y = 0; y < 150 * scale; ++y) {
+        if (lightestInRow(y) > 0.7) {
+          top = top < 0 ? y : top;
+          bottom = y;
+        }
+      }
+      ASSERT_GE(top, 3 * scale) << "no title found";
+      const double behind =
+          std::max(lightestInRow(top - 3 * scale), lightestInRow(bottom + 3 * scale));
+      EXPECT_GE(1.05 / (behind + 0.05), 3.0) << "lightest background " << behind;
+    }
+  }
+}
+
 // Reduced to the thumbnail's size by averaging, a background matches its thumbnail within a mean
 // of 3 levels (of 255) per channel.
 TEST(BundleAssets, EachThumbnailIsItsBackgroundReduced) {
