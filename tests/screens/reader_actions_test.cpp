@@ -17,9 +17,9 @@
 #include "platform/uikit/ui_alert_controller.h"
 #include "platform/uikit/ui_pasteboard.h"
 #include "screens/quotes_view_controller.h"
-#include "tests/support/screen_fixture.h"
 #include "tests/support/pump_until.h"
 #include "tests/support/recording_audio_output.h"
+#include "tests/support/screen_fixture.h"
 #include "tests/support/temporary_home.h"
 
 namespace {
